@@ -8,12 +8,10 @@ if(ASAN OR FUZZ)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Qt is needed by the programs and the widget code, not by the core libraries
-# nor the fuzzers.
-if(NOT FUZZ)
-    find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport)
-    set(CMAKE_AUTOMOC ON)
-endif()
+# Qt is needed by the programs and the widget code, not by the core libraries.
+# A fuzzing build configures everything but builds only the fuzz targets.
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport)
+set(CMAKE_AUTOMOC ON)
 
 # add_unit_test(NAME SOURCES... LIBS lib...)
 # A GoogleTest program whose cases CTest lists one by one. Widget tests run
