@@ -1,0 +1,240 @@
+#include "platform/canvas/qt_canvas.h"
+
+#include <QFontMetrics>
+#include <QPaintEngine>
+#include <QPainterPath>
+#include <QPolygon>
+
+#include <cmath>
+#include <numbers>
+
+namespace platform {
+
+namespace {
+
+QRect DeviceRect(const Rect& rect) {
+    // Qt's aliased outline covers width + 1 pixels; the canvas excludes the far edges.
+    return QRect(rect.left, rect.top, rect.right - rect.left - 1, rect.bottom - rect.top - 1);
+}
+
+QPolygon ToPolygon(std::span<const Point> points) {
+    QPolygon polygon;
+    polygon.reserve(static_cast<qsizetype>(points.size()));
+    for (const auto& p : points) polygon.append(QPoint(p.x, p.y));
+    return polygon;
+}
+
+Qt::PenStyle ToQtStyle(PenStyle style) {
+    switch (style) {
+    case PenStyle::Solid:
+        return Qt::SolidLine;
+    case PenStyle::Dash:
+        return Qt::DashLine;
+    case PenStyle::Dot:
+        return Qt::DotLine;
+    case PenStyle::DashDot:
+        return Qt::DashDotLine;
+    case PenStyle::DashDotDot:
+        return Qt::DashDotDotLine;
+    case PenStyle::Clear:
+        return Qt::NoPen;
+    }
+    return Qt::SolidLine;
+}
+
+// Qt measures elliptic arcs by the parametric angle, the canvas by the ray
+// from the centre through a point: convert the ray into the parametric angle.
+double ParametricDegrees(const QRectF& box, Point through) {
+    const QPointF centre = box.center();
+    const double rx = std::max(box.width() / 2.0, 0.5);
+    const double ry = std::max(box.height() / 2.0, 0.5);
+    const double dx = (through.x - centre.x()) / rx;
+    const double dy = -(through.y - centre.y()) / ry; // device rows grow downwards
+    return std::atan2(dy, dx) * 180.0 / std::numbers::pi;
+}
+
+double CounterClockwiseSweep(double startDegrees, double endDegrees) {
+    double sweep = std::fmod(endDegrees - startDegrees, 360.0);
+    if (sweep <= 1e-9) sweep += 360.0;
+    return sweep;
+}
+
+} // namespace
+
+QColor ToQColor(Colour colour) {
+    return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
+}
+
+Colour FromQColor(const QColor& colour) {
+    return MakeColour(static_cast<std::uint8_t>(colour.red()),
+                      static_cast<std::uint8_t>(colour.green()),
+                      static_cast<std::uint8_t>(colour.blue()));
+}
+
+QtCanvas::QtCanvas(QPainter& painter, int fontDpi) : painter_(painter), fontDpi_(fontDpi) {
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    ApplyPen();
+    ApplyBrush();
+    SetFont(font_);
+}
+
+void QtCanvas::SetPen(const Pen& pen) {
+    pen_ = pen;
+    ApplyPen();
+}
+
+void QtCanvas::ApplyPen() {
+    const Colour colour = pen_.mode == PenMode::NotCopy ? (~pen_.colour & 0xFFFFFF) : pen_.colour;
+    QPen qtPen(ToQColor(colour));
+    qtPen.setWidth(std::max(1, pen_.width));
+    qtPen.setStyle(ToQtStyle(pen_.style));
+    qtPen.setCapStyle(pen_.width > 1 ? Qt::RoundCap : Qt::FlatCap);
+    qtPen.setJoinStyle(Qt::RoundJoin);
+    painter_.setPen(qtPen);
+    const bool rasterOps = painter_.paintEngine() != nullptr &&
+                           painter_.paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
+    painter_.setCompositionMode(pen_.mode == PenMode::NotXor && rasterOps
+                                    ? QPainter::RasterOp_NotSourceXorDestination
+                                    : QPainter::CompositionMode_SourceOver);
+}
+
+void QtCanvas::SetBrush(const Brush& brush) {
+    brush_ = brush;
+    ApplyBrush();
+}
+
+void QtCanvas::ApplyBrush() {
+    painter_.setBrush(brush_.style == BrushStyle::Clear ? QBrush(Qt::NoBrush)
+                                                        : QBrush(ToQColor(brush_.colour)));
+}
+
+void QtCanvas::SetFont(const Font& font) {
+    font_ = font;
+    qtFont_ = QFont(QString::fromStdString(font.face));
+    const long pixels = std::lround(font.size * fontDpi_ / 72.0);
+    qtFont_.setPixelSize(static_cast<int>(std::max(1L, pixels)));
+    qtFont_.setBold(font.bold);
+    qtFont_.setItalic(font.italic);
+    qtFont_.setUnderline(font.underline);
+    painter_.setFont(qtFont_);
+}
+
+void QtCanvas::Line(Point from, Point to) {
+    painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+}
+
+void QtCanvas::Rectangle(const Rect& rect) {
+    if (rect.right <= rect.left || rect.bottom <= rect.top) return;
+    painter_.drawRect(DeviceRect(rect));
+}
+
+void QtCanvas::FillRect(const Rect& rect) {
+    if (rect.right <= rect.left || rect.bottom <= rect.top) return;
+    if (brush_.style == BrushStyle::Clear) return;
+    painter_.fillRect(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top),
+                      ToQColor(brush_.colour));
+}
+
+void QtCanvas::Ellipse(const Rect& bounds) {
+    painter_.drawEllipse(DeviceRect(bounds));
+}
+
+void QtCanvas::Arc(const Rect& bounds, Point start, Point end) {
+    const QRectF box(DeviceRect(bounds));
+    const double from = ParametricDegrees(box, start);
+    const double sweep = CounterClockwiseSweep(from, ParametricDegrees(box, end));
+    QPainterPath path;
+    path.arcMoveTo(box, from);
+    path.arcTo(box, from, sweep);
+    painter_.drawPath(path);
+}
+
+void QtCanvas::Pie(const Rect& bounds, Point start, Point end) {
+    const QRectF box(DeviceRect(bounds));
+    const double from = ParametricDegrees(box, start);
+    const double sweep = CounterClockwiseSweep(from, ParametricDegrees(box, end));
+    QPainterPath path;
+    path.moveTo(box.center());
+    path.arcTo(box, from, sweep);
+    path.closeSubpath();
+    painter_.drawPath(path);
+}
+
+void QtCanvas::Polygon(std::span<const Point> points) {
+    if (points.size() < 2) return;
+    painter_.drawPolygon(ToPolygon(points));
+}
+
+void QtCanvas::Polyline(std::span<const Point> points) {
+    if (points.size() < 2) return;
+    painter_.drawPolyline(ToPolygon(points));
+}
+
+void QtCanvas::PolyBezier(std::span<const Point> points) {
+    if (points.size() < 4) return;
+    QPainterPath path(QPointF(points[0].x, points[0].y));
+    for (std::size_t i = 1; i + 2 < points.size(); i += 3) {
+        path.cubicTo(QPointF(points[i].x, points[i].y), QPointF(points[i + 1].x, points[i + 1].y),
+                     QPointF(points[i + 2].x, points[i + 2].y));
+    }
+    painter_.save();
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawPath(path);
+    painter_.restore();
+}
+
+void QtCanvas::SetPixel(Point at, Colour colour) {
+    // A pixel is set whatever the pen mode.
+    const auto mode = painter_.compositionMode();
+    if (mode != QPainter::CompositionMode_SourceOver) {
+        painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    painter_.fillRect(QRect(at.x, at.y, 1, 1), ToQColor(colour));
+    if (mode != QPainter::CompositionMode_SourceOver) painter_.setCompositionMode(mode);
+}
+
+void QtCanvas::TextOut(Point topLeft, std::string_view utf8) {
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    const QFontMetrics metrics(qtFont_, painter_.device());
+    painter_.save();
+    painter_.translate(topLeft.x, topLeft.y);
+    if (font_.rotationTenths != 0) painter_.rotate(-font_.rotationTenths / 10.0);
+    if (brush_.style == BrushStyle::Solid) {
+        painter_.fillRect(QRect(0, 0, metrics.horizontalAdvance(text), metrics.height()),
+                          ToQColor(brush_.colour));
+    }
+    painter_.setPen(ToQColor(font_.colour));
+    painter_.drawText(QPoint(0, metrics.ascent()), text);
+    painter_.restore();
+}
+
+TextSize QtCanvas::MeasureText(std::string_view utf8) const {
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    const QFontMetrics metrics(qtFont_, painter_.device());
+    return {metrics.horizontalAdvance(text), metrics.height()};
+}
+
+namespace {
+
+QImage BlankImage(int width, int height, int dpi, Colour background) {
+    QImage image(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+    const int dotsPerMetre = static_cast<int>(std::lround(dpi / 0.0254));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    image.fill(ToQColor(background));
+    return image;
+}
+
+} // namespace
+
+ImageCanvas::ImageCanvas(int width, int height, int dpi, Colour background)
+    : image_(BlankImage(width, height, dpi, background)), painter_(&image_),
+      canvas_(painter_, dpi) {}
+
+QImage ImageCanvas::Finish() {
+    if (painter_.isActive()) painter_.end();
+    return image_;
+}
+
+} // namespace platform

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/canvas/canvas.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+
+namespace platform {
+
+// Draws through a QPainter on whatever device it was opened on (an image, a
+// printer, a PDF writer). Shapes are drawn without antialiasing so that pixels
+// land where the integer coordinates say; text keeps Qt's antialiasing.
+class QtCanvas final : public Canvas {
+public:
+    // fontDpi: the resolution that turns font points into device pixels.
+    QtCanvas(QPainter& painter, int fontDpi);
+
+    void SetPen(const Pen& pen) override;
+    void SetBrush(const Brush& brush) override;
+    void SetFont(const Font& font) override;
+    [[nodiscard]] const Pen& CurrentPen() const override { return pen_; }
+    [[nodiscard]] const Brush& CurrentBrush() const override { return brush_; }
+    [[nodiscard]] const Font& CurrentFont() const override { return font_; }
+
+    void Line(Point from, Point to) override;
+    void Rectangle(const Rect& rect) override;
+    void FillRect(const Rect& rect) override;
+    void Ellipse(const Rect& bounds) override;
+    void Arc(const Rect& bounds, Point start, Point end) override;
+    void Pie(const Rect& bounds, Point start, Point end) override;
+    void Polygon(std::span<const Point> points) override;
+    void Polyline(std::span<const Point> points) override;
+    void PolyBezier(std::span<const Point> points) override;
+    void SetPixel(Point at, Colour colour) override;
+    void TextOut(Point topLeft, std::string_view utf8) override;
+    [[nodiscard]] TextSize MeasureText(std::string_view utf8) const override;
+
+private:
+    void ApplyPen();
+    void ApplyBrush();
+
+    QPainter& painter_;
+    int fontDpi_;
+    Pen pen_;
+    Brush brush_;
+    Font font_;
+    QFont qtFont_;
+};
+
+// An image with a painter and a canvas on it, for pictures and tests.
+class ImageCanvas {
+public:
+    ImageCanvas(int width, int height, int dpi, Colour background);
+    ImageCanvas(const ImageCanvas&) = delete;
+    ImageCanvas& operator=(const ImageCanvas&) = delete;
+
+    [[nodiscard]] Canvas& Surface() { return canvas_; }
+    // Ends the painting; the canvas must not be used afterwards.
+    [[nodiscard]] QImage Finish();
+
+private:
+    QImage image_;
+    QPainter painter_;
+    QtCanvas canvas_;
+};
+
+QColor ToQColor(Colour colour);
+Colour FromQColor(const QColor& colour);
+
+} // namespace platform

@@ -1,0 +1,139 @@
+#include "platform/canvas/qt_canvas.h"
+
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace platform {
+namespace {
+
+class QtCanvasTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (QGuiApplication::instance() == nullptr) {
+            static int argc = 1;
+            static char name[] = "platform_canvas_qt_test";
+            static char* argv[] = {name, nullptr};
+            static QGuiApplication app(argc, argv);
+        }
+    }
+
+    static Colour At(const QImage& image, int x, int y) {
+        return FromQColor(image.pixelColor(x, y));
+    }
+};
+
+TEST_F(QtCanvasTest, RectangleLeavesOutTheRightColumnAndBottomRow) {
+    ImageCanvas image(20, 20, 96, colours::White);
+    auto& canvas = image.Surface();
+    canvas.SetPen({.colour = colours::Black});
+    canvas.SetBrush({.colour = colours::Red});
+    canvas.Rectangle({2, 3, 10, 12});
+    const QImage picture = image.Finish();
+    EXPECT_EQ(At(picture, 2, 3), colours::Black);
+    EXPECT_EQ(At(picture, 9, 11), colours::Black);
+    EXPECT_EQ(At(picture, 10, 11), colours::White);
+    EXPECT_EQ(At(picture, 9, 12), colours::White);
+    EXPECT_EQ(At(picture, 5, 6), colours::Red);
+}
+
+TEST_F(QtCanvasTest, FillRectCoversExactlyTheRectangle) {
+    ImageCanvas image(10, 10, 96, colours::White);
+    image.Surface().SetBrush({.colour = colours::Blue});
+    image.Surface().FillRect({1, 1, 4, 4});
+    const QImage picture = image.Finish();
+    EXPECT_EQ(At(picture, 1, 1), colours::Blue);
+    EXPECT_EQ(At(picture, 3, 3), colours::Blue);
+    EXPECT_EQ(At(picture, 4, 3), colours::White);
+}
+
+TEST_F(QtCanvasTest, ArcsAndPiesRunCounterClockwise) {
+    // From the ray to the right to the ray upwards: the upper-right quarter only.
+    ImageCanvas image(41, 41, 96, colours::White);
+    auto& canvas = image.Surface();
+    canvas.SetPen({.colour = colours::Black});
+    canvas.SetBrush({.colour = colours::Red});
+    canvas.Pie({0, 0, 41, 41}, {40, 20}, {20, 0});
+    const QImage picture = image.Finish();
+    EXPECT_EQ(At(picture, 27, 13), colours::Red);
+    EXPECT_EQ(At(picture, 13, 27), colours::White);
+    EXPECT_EQ(At(picture, 13, 13), colours::White);
+    EXPECT_EQ(At(picture, 27, 27), colours::White);
+}
+
+TEST_F(QtCanvasTest, NotXorDrawnTwiceRestoresThePicture) {
+    ImageCanvas image(10, 10, 96, colours::Yellow);
+    auto& canvas = image.Surface();
+    canvas.SetPen({.colour = colours::Black, .mode = PenMode::NotXor});
+    canvas.Line({0, 5}, {9, 5});
+    canvas.Line({0, 5}, {9, 5});
+    canvas.SetPen({.colour = colours::Black, .mode = PenMode::NotCopy});
+    canvas.Line({0, 2}, {9, 2});
+    const QImage picture = image.Finish();
+    EXPECT_EQ(At(picture, 4, 5), colours::Yellow);
+    EXPECT_EQ(At(picture, 4, 2), colours::White);
+}
+
+TEST_F(QtCanvasTest, NotXorWithBlackInvertsOnce) {
+    ImageCanvas image(10, 10, 96, colours::White);
+    image.Surface().SetPen({.colour = colours::White, .mode = PenMode::NotXor});
+    image.Surface().Line({0, 5}, {9, 5});
+    // not (white xor white) is white; not (white xor black) black: white pen keeps the image.
+    image.Surface().SetPen({.colour = colours::Black, .mode = PenMode::NotXor});
+    image.Surface().Line({0, 7}, {9, 7});
+    const QImage picture = image.Finish();
+    EXPECT_EQ(At(picture, 4, 5), colours::White);
+    EXPECT_EQ(At(picture, 4, 7), colours::Black);
+}
+
+TEST_F(QtCanvasTest, TextSitsInsideItsMeasuredBoxFromTheTopLeftCorner) {
+    ImageCanvas image(200, 60, 96, colours::White);
+    auto& canvas = image.Surface();
+    canvas.SetFont({.face = "Courier New", .size = 20, .colour = colours::Black});
+    canvas.SetBrush({.style = BrushStyle::Clear});
+    const TextSize size = canvas.MeasureText("W\u03C0");
+    canvas.TextOut({10, 10}, "W\u03C0");
+    const QImage picture = image.Finish();
+    ASSERT_GT(size.width, 20);
+    ASSERT_GT(size.height, 20);
+    int inside = 0;
+    int outside = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (At(picture, x, y) == colours::White) continue;
+            const bool within = x >= 10 && x < 10 + size.width && y >= 10 && y < 10 + size.height;
+            ++(within ? inside : outside);
+        }
+    }
+    EXPECT_GT(inside, 20);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(QtCanvasTest, FontSizeFollowsTheFontResolution) {
+    ImageCanvas screen(10, 10, 96, colours::White);
+    ImageCanvas printer(10, 10, 360, colours::White);
+    screen.Surface().SetFont({.face = "Arial", .size = 10});
+    printer.Surface().SetFont({.face = "Arial", .size = 10});
+    const double ratio = static_cast<double>(printer.Surface().TextWidth("Graduation")) /
+                         screen.Surface().TextWidth("Graduation");
+    EXPECT_NEAR(ratio, 360.0 / 96.0, 0.3);
+}
+
+TEST_F(QtCanvasTest, BezierPassesThroughItsEndsAndPixelsIgnoreThePenMode) {
+    ImageCanvas image(30, 30, 96, colours::White);
+    auto& canvas = image.Surface();
+    canvas.SetPen({.colour = colours::Black, .mode = PenMode::NotXor});
+    canvas.SetPen({.colour = colours::Black});
+    const std::array<Point, 4> piece{{{2, 25}, {2, 2}, {25, 2}, {25, 25}}};
+    canvas.PolyBezier(piece);
+    canvas.SetPen({.colour = colours::Black, .mode = PenMode::NotXor});
+    canvas.SetPixel({15, 20}, colours::Red);
+    const QImage picture = image.Finish();
+    EXPECT_EQ(At(picture, 2, 24), colours::Black);
+    EXPECT_EQ(At(picture, 15, 15), colours::White); // the curve bulges upwards, unfilled
+    EXPECT_EQ(At(picture, 15, 20), colours::Red);
+}
+
+} // namespace
+} // namespace platform
