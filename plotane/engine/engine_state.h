@@ -1,0 +1,22 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace plotane::engine {
+
+// The expression engine's shared settings and result flag. Callers set the
+// letters before compiling or evaluating and read ValueDefined afterwards.
+struct EngineState {
+    char VariableLetter = 'X';
+    char ParameterLetter = 'P';
+    double ParameterValue = 0;
+    bool ValueDefined = true;
+    // Compiled texts of f1 ... f10, referred to in formulas as F1 ... F10.
+    std::array<std::string, 10> FunctionSlots;
+};
+
+// The one engine state of the program.
+EngineState& Engine();
+
+} // namespace plotane::engine
