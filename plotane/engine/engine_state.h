@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plotane/engine/program_cache.h"
+
 #include <array>
 #include <string>
 
@@ -14,6 +16,8 @@ struct EngineState {
     bool ValueDefined = true;
     // Compiled texts of f1 ... f10, referred to in formulas as F1 ... F10.
     std::array<std::string, 10> FunctionSlots;
+    // Fast forms of the compiled texts, kept with the state they depend on.
+    ProgramCache Programs;
 };
 
 // The one engine state of the program.

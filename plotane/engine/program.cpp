@@ -1,0 +1,283 @@
+#include "plotane/engine/program.h"
+
+#include "plotane/engine/arithmetic.h"
+#include "plotane/engine/char_class.h"
+#include "plotane/engine/codes.h"
+#include "plotane/engine/functions.h"
+#include "plotane/engine/number_text.h"
+#include "plotane/engine/operand_readers.h"
+#include "plotane/engine/program_cache.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace plotane::engine {
+
+namespace {
+
+constexpr double Undefined = std::numeric_limits<double>::quiet_NaN();
+
+// Products and quotients whose magnitude lies well inside the guard's bounds
+// (natural logarithm between -323 and 307) skip the two logarithms: with a
+// margin of more than 7 on each side, rounding cannot change the verdict.
+constexpr double SafeLow = 1e-135;
+constexpr double SafeHigh = 1e130;
+
+bool SafelyInside(double value) {
+    const double magnitude = std::fabs(value);
+    return magnitude >= SafeLow && magnitude <= SafeHigh;
+}
+
+double FastProduct(double a, double b) {
+    const double product = a * b;
+    if (a != 0 && b != 0 && SafelyInside(product)) return product;
+    return OperatorValue('*', a, b);
+}
+
+double FastQuotient(double a, double b) {
+    if (b != 0 && a != 0) {
+        const double quotient = a / b;
+        if (SafelyInside(quotient)) return quotient;
+    }
+    return OperatorValue('/', a, b);
+}
+
+double RunReference(int n, double v, EvaluationContext& context, int depth) {
+    EngineState& state = Engine();
+    const auto index = static_cast<std::size_t>(n - 1);
+    const std::string& slot = state.FunctionSlots[index];
+    if (slot.empty() || context.activeSlots.test(index) || depth + 1 > MaxNestingDepth)
+        return Undefined;
+    context.activeSlots.set(index);
+    const double value = state.Programs.Get('X', slot).Run(v, context, depth + 1);
+    context.activeSlots.reset(index);
+    return value;
+}
+
+} // namespace
+
+// Emits the instructions of a text in the order the direct reader computes.
+class Program::Builder {
+public:
+    explicit Builder(Program& program) : program_(program) {}
+
+    void Text(std::string_view text, int depth) {
+        Span operand = ReadRightOperand(text, 0);
+        Operand(text, operand, depth);
+        std::size_t at = operand.end;
+        while (at + 1 < text.size()) {
+            operand = ReadRightOperand(text, at + 1);
+            Operand(text, operand, depth);
+            Binary(static_cast<unsigned char>(text[at]));
+            at = operand.end;
+        }
+    }
+
+private:
+    void Operand(std::string_view text, Span span, int depth) {
+        if (span.begin >= span.end) return Constant(0);
+        const Span argument{span.begin + 1, span.end};
+        const auto first = static_cast<unsigned char>(text[span.begin]);
+        switch (ClassifyChar(text, span.begin)) {
+        case ClassNumber: {
+            const double value = ParseNumber(text.substr(span.begin, span.end - span.begin));
+            return std::isnan(value) ? MarkUndefined() : Constant(value);
+        }
+        case ClassVariable:
+            program_.usesVariable_ = true;
+            return Push({Op::Variable, 0, 0, 0});
+        case ClassParameter:
+            program_.usesParameter_ = true;
+            return Push({Op::Parameter, 0, 0, 0});
+        case ClassPi:
+            return Constant(std::numbers::pi);
+        case ClassOpen:
+            return Group(text, span.begin + 1, depth);
+        case ClassFunction:
+            Operand(text, argument, depth);
+            if (IsReferenceCode(first))
+                return Emit({Op::Reference, static_cast<unsigned char>(first - 160), depth, 0});
+            return Function(first - 127);
+        case ClassUnaryMinus:
+            Operand(text, argument, depth);
+            return Negate();
+        default:
+            return Constant(0);
+        }
+    }
+
+    void Group(std::string_view text, std::size_t from, int depth) {
+        const GroupEnd end = ReadGroup(text, from);
+        if (!end.closed || depth + 1 > MaxNestingDepth) return MarkUndefined();
+        program_.nesting_ = std::max(program_.nesting_, depth + 1);
+        Text(text.substr(from, end.close - from), depth + 1);
+    }
+
+    // The whole formula has no value: every undefined part makes it so.
+    void MarkUndefined() {
+        program_.alwaysUndefined_ = true;
+        Constant(0);
+    }
+
+    void Constant(double value) { Push({Op::Constant, 0, 0, value}); }
+
+    void Push(const Instruction& instruction) {
+        program_.code_.push_back(instruction);
+        ++height_;
+        program_.stackSize_ = std::max(program_.stackSize_, height_);
+    }
+
+    void Emit(const Instruction& instruction) { program_.code_.push_back(instruction); }
+
+    bool LastIsConstant(std::size_t fromEnd = 1) const {
+        const auto& code = program_.code_;
+        return code.size() >= fromEnd && code[code.size() - fromEnd].op == Op::Constant;
+    }
+
+    void Fold(double value) {
+        if (std::isnan(value)) {
+            program_.alwaysUndefined_ = true;
+            value = 0;
+        }
+        program_.code_.back().value = value;
+    }
+
+    void Binary(unsigned char symbol) {
+        auto& code = program_.code_;
+        --height_;
+        if (LastIsConstant(1) && LastIsConstant(2)) {
+            const double right = code.back().value;
+            code.pop_back();
+            return Fold(OperatorValue(symbol, code.back().value, right));
+        }
+        const bool constantRight = LastIsConstant();
+        const double right = constantRight ? code.back().value : 0;
+        if (constantRight) code.pop_back();
+        Emit({BinaryOp(symbol, constantRight), symbol, 0, right});
+    }
+
+    static Op BinaryOp(unsigned char symbol, bool constantRight) {
+        switch (symbol) {
+        case '+':
+            return constantRight ? Op::AddConstant : Op::Add;
+        case '-':
+            return constantRight ? Op::SubtractConstant : Op::Subtract;
+        case '*':
+            return constantRight ? Op::MultiplyConstant : Op::Multiply;
+        case '/':
+            return constantRight ? Op::DivideConstant : Op::Divide;
+        case '^':
+            return constantRight ? Op::PowerConstant : Op::Power;
+        default:
+            return constantRight ? Op::OtherConstant : Op::Other;
+        }
+    }
+
+    void Function(int k) {
+        if (LastIsConstant()) return Fold(FunctionValue(k, program_.code_.back().value));
+        Emit({Op::Function, static_cast<unsigned char>(k), 0, 0});
+    }
+
+    void Negate() {
+        if (LastIsConstant()) return Fold(-program_.code_.back().value);
+        Emit({Op::Negate, 0, 0, 0});
+    }
+
+    Program& program_;
+    std::size_t height_ = 0;
+};
+
+Program Program::Translate(std::string_view compiled) {
+    Program program;
+    Builder(program).Text(compiled, 0);
+    return program;
+}
+
+double Program::Run(double x, EvaluationContext& context, int depth) const {
+    if (alwaysUndefined_ || depth + nesting_ > MaxNestingDepth) return Undefined;
+    if (usesVariable_ && !std::isfinite(x)) return Undefined;
+    const double parameter = Engine().ParameterValue;
+    if (usesParameter_ && !std::isfinite(parameter)) return Undefined;
+
+    constexpr std::size_t LocalStackSize = 32;
+    std::array<double, LocalStackSize> localStack;
+    std::vector<double> largeStack;
+    double* stack = localStack.data();
+    if (stackSize_ > LocalStackSize) {
+        largeStack.resize(stackSize_);
+        stack = largeStack.data();
+    }
+    double* top = stack - 1; // the topmost value
+    for (const Instruction& instruction : code_) {
+        double result;
+        switch (instruction.op) {
+        case Op::Constant:
+            *++top = instruction.value;
+            continue;
+        case Op::Variable:
+            *++top = x;
+            continue;
+        case Op::Parameter:
+            *++top = parameter;
+            continue;
+        case Op::Negate:
+            *top = -*top;
+            continue;
+        case Op::Add:
+            --top;
+            result = Finite(top[0] + top[1]);
+            break;
+        case Op::Subtract:
+            --top;
+            result = Finite(top[0] - top[1]);
+            break;
+        case Op::Multiply:
+            --top;
+            result = FastProduct(top[0], top[1]);
+            break;
+        case Op::Divide:
+            --top;
+            result = FastQuotient(top[0], top[1]);
+            break;
+        case Op::Power:
+            --top;
+            result = PowerValue(top[0], top[1]);
+            break;
+        case Op::Other:
+            --top;
+            result = OperatorValue(instruction.symbol, top[0], top[1]);
+            break;
+        case Op::AddConstant:
+            result = Finite(*top + instruction.value);
+            break;
+        case Op::SubtractConstant:
+            result = Finite(*top - instruction.value);
+            break;
+        case Op::MultiplyConstant:
+            result = FastProduct(*top, instruction.value);
+            break;
+        case Op::DivideConstant:
+            result = FastQuotient(*top, instruction.value);
+            break;
+        case Op::PowerConstant:
+            result = PowerValue(*top, instruction.value);
+            break;
+        case Op::OtherConstant:
+            result = OperatorValue(instruction.symbol, *top, instruction.value);
+            break;
+        case Op::Function:
+            result = FunctionValue(instruction.symbol, *top);
+            break;
+        case Op::Reference:
+            result = RunReference(instruction.symbol, *top, context, depth + instruction.depth);
+            break;
+        }
+        if (std::isnan(result)) return Undefined;
+        *top = result;
+    }
+    return *top;
+}
+
+} // namespace plotane::engine

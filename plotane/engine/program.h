@@ -1,0 +1,64 @@
+#pragma once
+
+#include "plotane/engine/evaluation_context.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace plotane::engine {
+
+// The fast form of a compiled text: the same left-to-right folding as the
+// direct reader, translated once into postfix instructions over a value
+// stack. Constant parts are folded with the very same value functions, so
+// results are bit-identical to the direct reader. References F1 ... F10 are
+// looked up when run, so later changes of FunctionSlots are honoured.
+class Program {
+public:
+    // Translates under the current VariableLetter and ParameterLetter.
+    static Program Translate(std::string_view compiled);
+
+    // The value at x, or NaN where the formula has no value. `depth` is the
+    // nesting already reached by the caller.
+    double Run(double x, EvaluationContext& context, int depth = 0) const;
+
+private:
+    enum class Op : std::uint8_t {
+        Constant,
+        Variable,
+        Parameter,
+        Add,
+        Subtract,
+        Multiply,
+        Divide,
+        Power,
+        Other, // comparisons and characters that are no operators
+        AddConstant,
+        SubtractConstant,
+        MultiplyConstant,
+        DivideConstant,
+        PowerConstant,
+        OtherConstant,
+        Function,
+        Reference,
+        Negate,
+    };
+
+    struct Instruction {
+        Op op;
+        unsigned char symbol; // operator character, function or slot number
+        int depth;            // group nesting of a reference
+        double value;         // constant operand
+    };
+
+    class Builder;
+
+    std::vector<Instruction> code_;
+    std::size_t stackSize_ = 0;
+    int nesting_ = 0;
+    bool alwaysUndefined_ = false;
+    bool usesVariable_ = false;
+    bool usesParameter_ = false;
+};
+
+} // namespace plotane::engine
