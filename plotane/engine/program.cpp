@@ -211,7 +211,7 @@ double Program::Run(double x, EvaluationContext& context, int depth) const {
     }
     double* top = stack - 1; // the topmost value
     for (const Instruction& instruction : code_) {
-        double result;
+        double result = 0;
         switch (instruction.op) {
         case Op::Constant:
             *++top = instruction.value;
