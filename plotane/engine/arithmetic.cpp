@@ -16,7 +16,6 @@ constexpr double LogUpperBound = 307;
 constexpr double LogLowerBound = -323;
 // Bounds of t in e^t.
 constexpr double ExponentBound = 88;
-constexpr double LargestWholeExponent = 32767;
 constexpr double RationalTolerance = 1e-10;
 constexpr double LargestOddDenominator = 1000;
 constexpr int MaxConvergents = 64;
@@ -47,11 +46,7 @@ double WholePower(double a, double b) {
     if ((a == 0 && b < 0) || std::fabs(b) > LargestWholeExponent) return Undefined;
     const int n = static_cast<int>(b);
     if (n == 0) return 1;
-    const double factor = n > 0 ? a : 1 / a;
-    const int multiplications = (n > 0 ? n : -n) - 1;
-    double result = factor;
-    for (int i = 0; i < multiplications; ++i) result *= factor;
-    return Finite(result);
+    return RepeatedProduct(a, n);
 }
 
 double FractionalPower(double a, double b) {
@@ -70,10 +65,6 @@ double FractionalPower(double a, double b) {
 }
 
 } // namespace
-
-double Finite(double value) {
-    return std::isfinite(value) ? value : Undefined;
-}
 
 double PowerValue(double a, double b) {
     if (std::isnan(a) || std::isnan(b)) return Undefined;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cmath>
+#include <limits>
+
 namespace plotane::engine {
 
 // Pure forms of the evaluator's steps: they give NaN where the value is
@@ -21,7 +24,22 @@ struct Fraction {
 Fraction RationalApprox(double x);
 
 // The value itself when finite, NaN otherwise.
-double Finite(double value);
+inline double Finite(double value) {
+    return std::isfinite(value) ? value : std::numeric_limits<double>::quiet_NaN();
+}
+
+// a^n by repeated multiplication (n - 1 products, or of 1/a for n < 0), for
+// n != 0 and a != 0 when n < 0; NaN when it overflows.
+inline double RepeatedProduct(double a, int n) {
+    const double factor = n > 0 ? a : 1 / a;
+    const int multiplications = (n > 0 ? n : -n) - 1;
+    double result = factor;
+    for (int i = 0; i < multiplications; ++i) result *= factor;
+    return Finite(result);
+}
+
+// Largest whole exponent the power accepts.
+inline constexpr double LargestWholeExponent = 32767;
 
 // Flag-setting forms used by the direct reader: once ValueDefined is false
 // they give 0; an undefined result clears it and gives 0.

@@ -20,7 +20,10 @@ struct EngineState {
     ProgramCache Programs;
 };
 
-// The one engine state of the program.
-EngineState& Engine();
+// The one engine state of the program (inline: evaluation asks for it often).
+inline EngineState& Engine() {
+    static EngineState state;
+    return state;
+}
 
 } // namespace plotane::engine

@@ -69,8 +69,9 @@ public:
         std::size_t at = operand.end;
         while (at + 1 < text.size()) {
             operand = ReadRightOperand(text, at + 1);
+            const std::size_t rightStart = program_.code_.size();
             Operand(text, operand, depth);
-            Binary(static_cast<unsigned char>(text[at]));
+            Binary(static_cast<unsigned char>(text[at]), rightStart);
             at = operand.end;
         }
     }
@@ -144,18 +145,38 @@ private:
         program_.code_.back().value = value;
     }
 
-    void Binary(unsigned char symbol) {
+    // `rightStart` is where the right operand's instructions begin; the left
+    // operand's instructions end just before it.
+    void Binary(unsigned char symbol, std::size_t rightStart) {
         auto& code = program_.code_;
         --height_;
-        if (LastIsConstant(1) && LastIsConstant(2)) {
+        const bool constantRight = code.size() == rightStart + 1 && LastIsConstant();
+        const bool constantLeft = code[rightStart - 1].op == Op::Constant;
+        if (constantLeft && constantRight) {
             const double right = code.back().value;
             code.pop_back();
             return Fold(OperatorValue(symbol, code.back().value, right));
         }
-        const bool constantRight = LastIsConstant();
-        const double right = constantRight ? code.back().value : 0;
-        if (constantRight) code.pop_back();
-        Emit({BinaryOp(symbol, constantRight), symbol, 0, right});
+        if (constantRight) {
+            const double right = code.back().value;
+            code.pop_back();
+            return EmitWithConstant(symbol, right);
+        }
+        // a * b and a + b are exactly b * a and b + a, guards included.
+        if (constantLeft && (symbol == '*' || symbol == '+')) {
+            const double left = code[rightStart - 1].value;
+            code.erase(code.begin() + static_cast<std::ptrdiff_t>(rightStart - 1));
+            return EmitWithConstant(symbol, left);
+        }
+        Emit({BinaryOp(symbol, false), symbol, 0, 0});
+    }
+
+    void EmitWithConstant(unsigned char symbol, double right) {
+        const bool wholeExponent = symbol == '^' && right - std::trunc(right) == 0 &&
+                                   std::fabs(right) <= LargestWholeExponent && right != 0;
+        if (wholeExponent)
+            return Emit({Op::WholePowerConstant, symbol, static_cast<int>(right), right});
+        Emit({BinaryOp(symbol, true), symbol, 0, right});
     }
 
     static Op BinaryOp(unsigned char symbol, bool constantRight) {
@@ -198,8 +219,8 @@ Program Program::Translate(std::string_view compiled) {
 double Program::Run(double x, EvaluationContext& context, int depth) const {
     if (alwaysUndefined_ || depth + nesting_ > MaxNestingDepth) return Undefined;
     if (usesVariable_ && !std::isfinite(x)) return Undefined;
-    const double parameter = Engine().ParameterValue;
-    if (usesParameter_ && !std::isfinite(parameter)) return Undefined;
+    const double parameter = usesParameter_ ? Engine().ParameterValue : 0;
+    if (!std::isfinite(parameter)) return Undefined;
 
     constexpr std::size_t LocalStackSize = 32;
     std::array<double, LocalStackSize> localStack;
@@ -209,75 +230,80 @@ double Program::Run(double x, EvaluationContext& context, int depth) const {
         largeStack.resize(stackSize_);
         stack = largeStack.data();
     }
-    double* top = stack - 1; // the topmost value
+    double* end = stack; // one past the topmost value
     for (const Instruction& instruction : code_) {
         double result = 0;
         switch (instruction.op) {
         case Op::Constant:
-            *++top = instruction.value;
+            *end++ = instruction.value;
             continue;
         case Op::Variable:
-            *++top = x;
+            *end++ = x;
             continue;
         case Op::Parameter:
-            *++top = parameter;
+            *end++ = parameter;
             continue;
         case Op::Negate:
-            *top = -*top;
+            end[-1] = -end[-1];
             continue;
         case Op::Add:
-            --top;
-            result = Finite(top[0] + top[1]);
+            --end;
+            result = Finite(end[-1] + end[0]);
             break;
         case Op::Subtract:
-            --top;
-            result = Finite(top[0] - top[1]);
+            --end;
+            result = Finite(end[-1] - end[0]);
             break;
         case Op::Multiply:
-            --top;
-            result = FastProduct(top[0], top[1]);
+            --end;
+            result = FastProduct(end[-1], end[0]);
             break;
         case Op::Divide:
-            --top;
-            result = FastQuotient(top[0], top[1]);
+            --end;
+            result = FastQuotient(end[-1], end[0]);
             break;
         case Op::Power:
-            --top;
-            result = PowerValue(top[0], top[1]);
+            --end;
+            result = PowerValue(end[-1], end[0]);
             break;
         case Op::Other:
-            --top;
-            result = OperatorValue(instruction.symbol, top[0], top[1]);
+            --end;
+            result = OperatorValue(instruction.symbol, end[-1], end[0]);
             break;
         case Op::AddConstant:
-            result = Finite(*top + instruction.value);
+            result = Finite(end[-1] + instruction.value);
             break;
         case Op::SubtractConstant:
-            result = Finite(*top - instruction.value);
+            result = Finite(end[-1] - instruction.value);
             break;
         case Op::MultiplyConstant:
-            result = FastProduct(*top, instruction.value);
+            result = FastProduct(end[-1], instruction.value);
             break;
         case Op::DivideConstant:
-            result = FastQuotient(*top, instruction.value);
+            result = FastQuotient(end[-1], instruction.value);
             break;
         case Op::PowerConstant:
-            result = PowerValue(*top, instruction.value);
+            result = PowerValue(end[-1], instruction.value);
+            break;
+        case Op::WholePowerConstant:
+            result = end[-1] == 0 && instruction.number < 0
+                         ? Undefined
+                         : RepeatedProduct(end[-1], instruction.number);
             break;
         case Op::OtherConstant:
-            result = OperatorValue(instruction.symbol, *top, instruction.value);
+            result = OperatorValue(instruction.symbol, end[-1], instruction.value);
             break;
         case Op::Function:
-            result = FunctionValue(instruction.symbol, *top);
+            result = FunctionValue(instruction.symbol, end[-1]);
             break;
         case Op::Reference:
-            result = RunReference(instruction.symbol, *top, context, depth + instruction.depth);
+            result = RunReference(instruction.symbol, end[-1], context, depth + instruction.number);
             break;
         }
         if (std::isnan(result)) return Undefined;
-        *top = result;
+        end[-1] = result;
     }
-    return *top;
+    return end[-1];
 }
 
 } // namespace plotane::engine

@@ -38,6 +38,7 @@ private:
         MultiplyConstant,
         DivideConstant,
         PowerConstant,
+        WholePowerConstant, // exponent in `number`, not 0
         OtherConstant,
         Function,
         Reference,
@@ -47,7 +48,7 @@ private:
     struct Instruction {
         Op op;
         unsigned char symbol; // operator character, function or slot number
-        int depth;            // group nesting of a reference
+        int number;           // group nesting of a reference, or a whole exponent
         double value;         // constant operand
     };
 

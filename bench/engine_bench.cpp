@@ -1,0 +1,161 @@
+// Speed of the expression engine against muparser and native C++ on the same
+// formulas and abscissas. Prints the time per evaluation and the ratios.
+#include "plotane/engine/compiler.h"
+#include "plotane/engine/engine_state.h"
+#include "plotane/engine/evaluator.h"
+#include "plotane/engine/reference_evaluator.h"
+
+#include <benchmark/benchmark.h>
+#ifdef HAVE_MUPARSER
+#include <muParser.h>
+#endif
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace {
+
+using plotane::engine::CompileExpression;
+using plotane::engine::Engine;
+
+struct Formula {
+    const char* name;
+    const char* engineSource;
+    const char* muparserSource;
+    double (*native)(double);
+};
+
+const Formula Formulas[] = {
+    {"x^2-1", "x^2-1", "x^2-1", [](double x) { return x * x - 1; }},
+    {"sin(x)^2+ln(x+1)", "sin(x)^2+ln(x+1)", "sin(x)^2+ln(x+1)",
+     [](double x) { return std::sin(x) * std::sin(x) + std::log(x + 1); }},
+    {"exp(-x^2/2)/racine(2pi)", "exp(-x\xB2/2)/racine(2pi)", "exp(-(x^2)/2)/sqrt(2*_pi)",
+     [](double x) { return std::exp(-(x * x) / 2) / std::sqrt(2 * std::numbers::pi); }},
+    {"3x^3-2x+1", "3x^3-2x+1", "3*x^3-2*x+1", [](double x) { return 3 * x * x * x - 2 * x + 1; }},
+};
+
+const std::vector<double>& Abscissas() {
+    static const std::vector<double> xs = [] {
+        std::vector<double> values;
+        for (int i = 0; i < 1000; ++i) values.push_back(0.05 + i * 0.00997);
+        return values;
+    }();
+    return xs;
+}
+
+void Report(benchmark::State& state) {
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(Abscissas().size()));
+}
+
+void EngineFast(benchmark::State& state, const Formula& formula) {
+    Engine().VariableLetter = 'X';
+    const std::string compiled = CompileExpression(formula.engineSource).compiled;
+    for (auto _ : state) {
+        double sum = 0;
+        for (const double x : Abscissas()) sum += plotane::engine::EvaluateExpression(compiled, x);
+        benchmark::DoNotOptimize(sum);
+    }
+    Report(state);
+}
+
+void EngineDirectReader(benchmark::State& state, const Formula& formula) {
+    Engine().VariableLetter = 'X';
+    const std::string compiled = CompileExpression(formula.engineSource).compiled;
+    for (auto _ : state) {
+        double sum = 0;
+        for (const double x : Abscissas()) sum += plotane::engine::EvaluateByReading(compiled, x);
+        benchmark::DoNotOptimize(sum);
+    }
+    Report(state);
+}
+
+#ifdef HAVE_MUPARSER
+void Muparser(benchmark::State& state, const Formula& formula) {
+    double x = 0;
+    mu::Parser parser;
+    parser.DefineVar("x", &x);
+    parser.SetExpr(formula.muparserSource);
+    for (auto _ : state) {
+        double sum = 0;
+        for (const double value : Abscissas()) {
+            x = value;
+            sum += parser.Eval();
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    Report(state);
+}
+#endif
+
+void Native(benchmark::State& state, const Formula& formula) {
+    for (auto _ : state) {
+        double sum = 0;
+        for (const double x : Abscissas()) {
+            double value = x;
+            benchmark::DoNotOptimize(value); // keeps the loop from being folded away
+            sum += formula.native(value);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    Report(state);
+}
+
+// Collects the time per run so the ratios can be printed at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            nanosecondsPerEvaluation_[run.benchmark_name()] =
+                run.GetAdjustedCPUTime() / static_cast<double>(Abscissas().size());
+    }
+
+    void PrintRatios() const {
+        std::printf("\nCPU time per evaluation (ns) and ratio to muparser:\n");
+        for (const Formula& formula : Formulas) {
+            const std::string name = formula.name;
+            const double engine = Lookup("engine/" + name);
+            const double direct = Lookup("direct_reader/" + name);
+            const double muparser = Lookup("muparser/" + name);
+            const double native = Lookup("native/" + name);
+            std::printf("%-26s engine %7.2f  direct %8.2f  muparser %7.2f  native %6.2f"
+                        "  engine/muparser %5.2f  engine/native %6.2f\n",
+                        name.c_str(), engine, direct, muparser, native, engine / muparser,
+                        engine / native);
+        }
+    }
+
+private:
+    double Lookup(const std::string& name) const {
+        const auto found = nanosecondsPerEvaluation_.find(name);
+        return found == nanosecondsPerEvaluation_.end() ? NAN : found->second;
+    }
+
+    std::map<std::string, double> nanosecondsPerEvaluation_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    for (const Formula& formula : Formulas) {
+        const std::string name = formula.name;
+        benchmark::RegisterBenchmark(("engine/" + name).c_str(), EngineFast, formula);
+        benchmark::RegisterBenchmark(("direct_reader/" + name).c_str(), EngineDirectReader,
+                                     formula);
+#ifdef HAVE_MUPARSER
+        benchmark::RegisterBenchmark(("muparser/" + name).c_str(), Muparser, formula);
+#endif
+        benchmark::RegisterBenchmark(("native/" + name).c_str(), Native, formula);
+    }
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}
