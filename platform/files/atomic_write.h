@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace platform {
+
+/// The step of an atomic write that failed.
+enum class FileWriteStage { None, Create, Write, Replace };
+
+/// What went wrong while replacing a file; `ok()` when nothing did.
+struct FileWriteResult {
+    FileWriteStage stage = FileWriteStage::None;
+    std::error_code error;
+    /// Short English description of the failed step, empty on success.
+    std::string detail;
+
+    [[nodiscard]] bool ok() const { return !error; }
+};
+
+/// Replaces `path` with `bytes` so that readers only ever see the old file or
+/// the complete new one: the bytes go to a temporary file beside the target,
+/// which is flushed to disk and then renamed over it. On any failure the
+/// temporary file is removed and the old file is left untouched.
+[[nodiscard]] FileWriteResult WriteFileAtomically(const std::filesystem::path& path,
+                                                  std::string_view bytes);
+
+} // namespace platform
