@@ -1,0 +1,69 @@
+#include "tovo/app/command_line.h"
+
+namespace tovo::app {
+namespace {
+
+bool LooksLikeOption(std::string_view argument) {
+    return argument.size() > 1 && argument.front() == '-';
+}
+
+std::string Plural(std::size_t count, std::string_view word) {
+    return std::to_string(count) + " " + std::string(word) + (count == 1 ? "" : "s");
+}
+
+Command ExpectFiles(std::string_view option, std::span<const std::string_view> files,
+                    std::size_t wanted) {
+    if (files.size() != wanted) {
+        return UsageError{"The option " + std::string(option) + " needs " + Plural(wanted, "file") +
+                          ", not " + std::to_string(files.size()) + "."};
+    }
+    for (const auto file : files) {
+        if (LooksLikeOption(file))
+            return UsageError{"Options come before files: " + std::string(file) + " is misplaced."};
+    }
+    if (option == "--convert") return Convert{std::string(files[0]), std::string(files[1])};
+    return ShowInfo{std::string(files[0])};
+}
+
+} // namespace
+
+Command ParseCommandLine(std::span<const std::string_view> arguments) {
+    if (arguments.empty() || !LooksLikeOption(arguments.front())) {
+        OpenWindows open;
+        for (const auto file : arguments) open.files.emplace_back(file);
+        return open;
+    }
+    const std::string_view option = arguments.front();
+    const auto rest = arguments.subspan(1);
+    if (option == "--help" || option == "-h") return ShowHelp{};
+    if (option == "--convert") return ExpectFiles(option, rest, 2);
+    if (option == "--info") return ExpectFiles(option, rest, 1);
+    if (option == "--") {
+        OpenWindows open;
+        for (const auto file : rest) open.files.emplace_back(file);
+        return open;
+    }
+    return UsageError{"Unknown option " + std::string(option) + ". Try tovo --help."};
+}
+
+std::string HelpText() {
+    return "Usage: tovo [FILE...]\n"
+           "       tovo --convert INPUT OUTPUT\n"
+           "       tovo --info FILE\n"
+           "       tovo --help\n"
+           "\n"
+           "Without options tovo opens the network files named (.net, .kp) in windows.\n"
+           "\n"
+           "Options:\n"
+           "  --convert INPUT OUTPUT  Convert a network between the formats chosen by the\n"
+           "                          file extensions: .net (network file), .kp (KrackPlot\n"
+           "                          text) and, for OUTPUT only, .txt (arc list).\n"
+           "                          OUTPUT is replaced if it exists.\n"
+           "  --info FILE             Print the network type, the number of points and of\n"
+           "                          edges, and each point's number, name and position.\n"
+           "  --help, -h              Print this help.\n"
+           "\n"
+           "Exit status: 0 on success, 2 for bad input or usage, 1 for an internal failure.\n";
+}
+
+} // namespace tovo::app

@@ -1,0 +1,98 @@
+#include "tovo/app/headless.h"
+
+#include "tovo/app/windows1252.h"
+#include "tovo/network/network_files.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <type_traits>
+#include <variant>
+
+namespace tovo::app {
+namespace {
+
+using network::FileFormat;
+using network::FormatOfPath;
+
+/// The programs' messages use CR LF line breaks meant for message boxes.
+void PrintMessage(std::string_view message, std::ostream& err) {
+    std::string text;
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        if (message[i] == '\r') continue;
+        text.push_back(message[i]);
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\n')) text.pop_back();
+    err << Windows1252ToUtf8(text) << '\n';
+}
+
+/// Reads a network or prints why it cannot be read.
+std::optional<network::NetRecord> Load(const std::string& path, std::ostream& err) {
+    const FileFormat format = FormatOfPath(path);
+    if (format == FileFormat::EdgeList) {
+        err << "Arc lists (.txt) can be written but not read: " << path << '\n';
+        return std::nullopt;
+    }
+    auto result = network::LoadNetworkFile(path, network::LoadSettings{});
+    if (!result.ok()) {
+        PrintMessage(result.message, err);
+        return std::nullopt;
+    }
+    return std::move(result.network);
+}
+
+} // namespace
+
+int RunConvert(const Convert& command, std::ostream& err) {
+    if (FormatOfPath(command.output) == FileFormat::Unknown) {
+        PrintMessage(network::kInvalidExtensionMessage, err);
+        return kExitBadInput;
+    }
+    const auto net = Load(command.input, err);
+    if (!net) return kExitBadInput;
+    const std::string failure = network::SaveNetworkFile(command.output, *net);
+    if (!failure.empty()) {
+        PrintMessage(failure, err);
+        return kExitBadInput;
+    }
+    return kExitSuccess;
+}
+
+int RunInfo(const ShowInfo& command, std::ostream& out, std::ostream& err) {
+    const auto net = Load(command.file, err);
+    if (!net) return kExitBadInput;
+    out << "Type: " << net->typeName() << '\n'
+        << "Points: " << net->pointCount() << '\n'
+        << "Edges: " << net->EdgeCount() << '\n';
+    for (int k = 1; k <= net->pointCount(); ++k) {
+        const auto& p = net->point(k);
+        out << "Point " << k << ": \"" << Windows1252ToUtf8(p.name) << "\" (" << p.x << ", " << p.y
+            << ")\n";
+    }
+    return kExitSuccess;
+}
+
+int RunCommand(const Command& command, std::ostream& out, std::ostream& err) {
+    return std::visit(
+        [&](const auto& c) -> int {
+            using T = std::decay_t<decltype(c)>;
+            if constexpr (std::is_same_v<T, ShowHelp>) {
+                out << HelpText();
+                return kExitSuccess;
+            } else if constexpr (std::is_same_v<T, Convert>) {
+                return RunConvert(c, err);
+            } else if constexpr (std::is_same_v<T, ShowInfo>) {
+                return RunInfo(c, out, err);
+            } else if constexpr (std::is_same_v<T, UsageError>) {
+                err << c.message << '\n';
+                return kExitBadInput;
+            } else {
+                err << "The graphical interface is not available in this version of tovo; "
+                       "see tovo --help for what the command line can do.\n";
+                return kExitInternalFailure;
+            }
+        },
+        command);
+}
+
+} // namespace tovo::app
