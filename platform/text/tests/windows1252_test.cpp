@@ -1,0 +1,36 @@
+#include "platform/text/windows1252.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+TEST(Windows1252, EveryByteSurvivesARoundTrip) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    const std::optional<std::string> back = EncodeWindows1252(DecodeWindows1252(all));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back, all);
+}
+
+TEST(Windows1252, MapsTheEuroSignAndLatinLetters) {
+    EXPECT_EQ(DecodeWindows1252("\x80"), "\xE2\x82\xAC");
+    EXPECT_EQ(EncodeWindows1252("\xE2\x82\xAC"), std::string("\x80"));
+    EXPECT_EQ(DecodeWindows1252("\xE9t\xE9"), "\xC3\xA9t\xC3\xA9");
+    EXPECT_EQ(DecodeWindows1252("\x92"), "\xE2\x80\x99"); // right single quotation mark
+    EXPECT_EQ(DecodeWindows1252("\x81"), "\xC2\x81");
+}
+
+TEST(Windows1252, RefusesWhatItCannotEncode) {
+    for (const char* text : {"\xCE\xB1",         // Greek alpha
+                             "\xE2\x88\x9A",     // square root sign
+                             "\xF0\x9F\x98\x80", // emoji
+                             "\xC3",             // truncated sequence
+                             "\xC0\xAF",         // overlong "/"
+                             "\xED\xA0\x80",     // surrogate
+                             "\xFF"})
+        EXPECT_FALSE(EncodeWindows1252(text).has_value()) << text;
+}
+
+} // namespace
+} // namespace platform
