@@ -1,0 +1,47 @@
+#include "plotane/app/command_line.h"
+
+namespace plotane::app {
+
+namespace {
+constexpr std::size_t TableArgumentCount = 4;
+}
+
+std::variant<Command, UsageError> ParseCommandLine(const std::vector<std::string>& arguments) {
+    if (arguments.empty()) return Command{OpenWindow{}};
+    const std::string& first = arguments.front();
+    if (first == "--help" || first == "-h") {
+        if (arguments.size() > 1) return UsageError{"L'option --help s'emploie seule."};
+        return Command{ShowHelp{}};
+    }
+    if (first == "--table") {
+        if (arguments.size() != 1 + TableArgumentCount)
+            return UsageError{"L'option --table attend quatre arguments : FORMULE DÉBUT FIN PAS."};
+        return Command{TableRequest{arguments[1], arguments[2], arguments[3], arguments[4]}};
+    }
+    if (first.size() > 1 && first.front() == '-')
+        return UsageError{"Option inconnue : " + first + "."};
+    return Command{OpenWindow{arguments}};
+}
+
+std::string HelpText() {
+    return "Usage : plotane [FICHIER]\n"
+           "        plotane --table FORMULE DÉBUT FIN PAS\n"
+           "        plotane --help\n"
+           "\n"
+           "Sans option, plotane ouvre sa fenêtre de dessin et, s'il est donné, le fichier\n"
+           "de dessin FICHIER.\n"
+           "\n"
+           "Options :\n"
+           "  --table FORMULE DÉBUT FIN PAS\n"
+           "      Écrit le tableau de valeurs de f(x) = FORMULE pour x allant de DÉBUT à FIN\n"
+           "      avec le pas PAS : une ligne par valeur, x et f(x) séparés par une\n"
+           "      tabulation, « - » là où f(x) n'est pas défini. Les bornes et le pas\n"
+           "      peuvent être des expressions constantes, par exemple pi/2.\n"
+           "  --help, -h\n"
+           "      Affiche cette aide.\n"
+           "\n"
+           "Code de sortie : 0 en cas de succès, 2 si la commande ou une donnée est\n"
+           "incorrecte, 1 en cas d'erreur interne.\n";
+}
+
+} // namespace plotane::app

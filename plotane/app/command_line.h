@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace plotane::app {
+
+// `plotane --table FORMULA FROM TO STEP`, arguments as typed (UTF-8).
+struct TableRequest {
+    std::string formula;
+    std::string from;
+    std::string to;
+    std::string step;
+};
+
+struct ShowHelp {};
+
+// No option: the desktop window, with the drawing files to open.
+struct OpenWindow {
+    std::vector<std::string> files;
+};
+
+using Command = std::variant<OpenWindow, ShowHelp, TableRequest>;
+
+// A usage error, with its French message.
+struct UsageError {
+    std::string message;
+};
+
+// Reads the arguments after the program name. Options come before files.
+std::variant<Command, UsageError> ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The French list of options printed by --help.
+std::string HelpText();
+
+} // namespace plotane::app

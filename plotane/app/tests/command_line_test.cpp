@@ -1,0 +1,51 @@
+#include "plotane/app/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace plotane::app {
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+TEST(CommandLine, WithoutOptionsOpensTheWindowWithTheFiles) {
+    const auto none = ParseCommandLine({});
+    ASSERT_TRUE(std::holds_alternative<Command>(none));
+    EXPECT_TRUE(std::holds_alternative<OpenWindow>(std::get<Command>(none)));
+
+    const auto file = ParseCommandLine({"dessin.pln"});
+    ASSERT_TRUE(std::holds_alternative<Command>(file));
+    EXPECT_EQ(std::get<OpenWindow>(std::get<Command>(file)).files, Arguments{"dessin.pln"});
+}
+
+TEST(CommandLine, ReadsTheTableArguments) {
+    const auto parsed = ParseCommandLine({"--table", "x^2", "0", "pi/2", "0,1"});
+    ASSERT_TRUE(std::holds_alternative<Command>(parsed));
+    const auto& request = std::get<TableRequest>(std::get<Command>(parsed));
+    EXPECT_EQ(request.formula, "x^2");
+    EXPECT_EQ(request.from, "0");
+    EXPECT_EQ(request.to, "pi/2");
+    EXPECT_EQ(request.step, "0,1");
+}
+
+TEST(CommandLine, HelpAloneShowsHelp) {
+    for (const char* option : {"--help", "-h"}) {
+        const auto parsed = ParseCommandLine({option});
+        ASSERT_TRUE(std::holds_alternative<Command>(parsed));
+        EXPECT_TRUE(std::holds_alternative<ShowHelp>(std::get<Command>(parsed)));
+    }
+    EXPECT_NE(HelpText().find("--table FORMULE DÉBUT FIN PAS"), std::string::npos);
+}
+
+TEST(CommandLine, RefusesMalformedCommands) {
+    for (const Arguments& arguments :
+         {Arguments{"--table"}, Arguments{"--table", "x", "0", "1"},
+          Arguments{"--table", "x", "0", "1", "0.1", "extra"}, Arguments{"--help", "x"},
+          Arguments{"--tableau", "x"}, Arguments{"-x"}}) {
+        const auto parsed = ParseCommandLine(arguments);
+        ASSERT_TRUE(std::holds_alternative<UsageError>(parsed)) << arguments.front();
+        EXPECT_FALSE(std::get<UsageError>(parsed).message.empty());
+    }
+}
+
+} // namespace
+} // namespace plotane::app
