@@ -62,13 +62,24 @@ std::optional<std::int32_t> ParseCoordinate(std::string_view token) {
     return static_cast<std::int32_t>(std::nearbyint(value));
 }
 
-std::string WithoutMarkers(std::string_view text) {
+/// The name part of a point line: control characters become blanks, the
+/// markers go (also those that a removal joins together), blanks are
+/// normalised, and at most 20 characters stay.
+std::string PointName(std::string_view text) {
     std::string name(text);
-    for (const std::string_view marker : {"!nc", "!nl"}) {
-        for (auto at = name.find(marker); at != std::string::npos; at = name.find(marker))
-            name.erase(at, marker.size());
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
+    bool removed = true;
+    while (removed) {
+        removed = false;
+        for (const std::string_view marker : {"!nc", "!nl"}) {
+            if (const auto at = name.find(marker); at != std::string::npos) {
+                name.erase(at, marker.size());
+                removed = true;
+            }
+        }
     }
-    return NormaliseBlanks(name).substr(0, kMaxElementNameLength);
+    return NormaliseBlanks(NormaliseBlanks(name).substr(0, kMaxElementNameLength));
 }
 
 bool Contains(std::string_view text, std::string_view part) {
@@ -87,10 +98,6 @@ Parsed Parse(std::string_view text, const LoadSettings& settings) {
     if (lines.empty()) return {std::nullopt, Failure::Header};
 
     NetRecord net;
-    const bool directed = std::any_of(lines.begin(), lines.end(), [](std::string_view line) {
-        return Contains(line, "arrows") && Contains(line, "y");
-    });
-    net.SetType(directed ? NetType::DirNet : NetType::UndirNet);
     net.defaultOptions = kDefaultPointOptions;
     if (settings.viewFlags) net.viewFlags = *settings.viewFlags;
 
@@ -105,6 +112,13 @@ Parsed Parse(std::string_view text, const LoadSettings& settings) {
     if (noPointLines) lines.erase(lines.begin());
     const std::size_t pointLines = noPointLines ? 0 : n;
     if (lines.size() < pointLines + n) return {std::nullopt, Failure::Header};
+
+    // Only the lines after the matrix say whether arcs have arrows, so that
+    // a point named, say, "Harrows Bay" does not make the network directed.
+    const bool directed = std::any_of(
+        lines.begin() + static_cast<std::ptrdiff_t>(pointLines + n), lines.end(),
+        [](std::string_view line) { return Contains(line, "arrows") && Contains(line, "y"); });
+    net.SetType(directed ? NetType::DirNet : NetType::UndirNet);
 
     for (std::size_t k = 1; k <= n; ++k) {
         PointRecord p;
@@ -126,7 +140,7 @@ Parsed Parse(std::string_view text, const LoadSettings& settings) {
             p.y = *y;
             nameText = rest;
         }
-        p.name = noLabels ? std::string("No Name") : WithoutMarkers(nameText);
+        p.name = noLabels ? std::string("No Name") : PointName(nameText);
         net.AppendPoint(std::move(p));
     }
 

@@ -74,6 +74,13 @@ TEST(KrackPlot, BadFilesGiveTheWarning) {
     }
 }
 
+TEST(KrackPlot, OnlyLinesAfterTheMatrixMakeItDirected) {
+    const auto named = Read("2\n0 0 Harrows Bay\n5 5 B\n01\n10\n");
+    ASSERT_TRUE(named.ok()) << named.message;
+    EXPECT_EQ(named.network->typeName(), "undirNet");
+    EXPECT_EQ(named.network->point(1).name, "Harrows Bay");
+}
+
 TEST(KrackPlot, OneMarkerKeepsThePointLines) {
     const auto noCoordinates = Read("2\n!nc Ann\nBob\n01\n10\n");
     ASSERT_TRUE(noCoordinates.ok()) << noCoordinates.message;
