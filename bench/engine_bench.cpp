@@ -10,6 +10,7 @@
 #include <muParser.h>
 #endif
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -110,13 +111,19 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            nanosecondsPerEvaluation_[run.benchmark_name()] =
+        // The fastest repetition: the machine's other load only slows runs down.
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration) continue;
+            const double nanoseconds =
                 run.GetAdjustedCPUTime() / static_cast<double>(Abscissas().size());
+            const auto [entry, added] =
+                nanosecondsPerEvaluation_.try_emplace(run.benchmark_name(), nanoseconds);
+            if (!added) entry->second = std::min(entry->second, nanoseconds);
+        }
     }
 
     void PrintRatios() const {
-        std::printf("\nCPU time per evaluation (ns) and ratio to muparser:\n");
+        std::printf("\nCPU time per evaluation (ns, fastest repetition) and ratio to muparser:\n");
         for (const Formula& formula : Formulas) {
             const std::string name = formula.name;
             const double engine = Lookup("engine/" + name);

@@ -10,12 +10,13 @@ namespace plotane::engine {
 
 double EvaluateExpression(std::string_view compiled, double x) {
     EngineState& state = Engine();
-    state.Programs.Trim();
-    const Program& program = state.Programs.Get(state.VariableLetter, compiled);
+    const Program& program =
+        state.Programs.GetOutermost(state.VariableLetter, state.ParameterLetter, compiled);
     EvaluationContext context;
     const double value = program.Run(x, context);
-    state.ValueDefined = !std::isnan(value);
-    return state.ValueDefined ? value : 0;
+    const bool defined = !std::isnan(value);
+    state.ValueDefined = defined;
+    return defined ? value : 0;
 }
 
 double EvaluateConstant(std::string_view compiled) {

@@ -30,18 +30,16 @@ bool SafelyInside(double value) {
     return magnitude >= SafeLow && magnitude <= SafeHigh;
 }
 
+// A zero operand gives a zero result, and a zero divisor a non-finite one:
+// neither passes SafelyInside, so the full rule handles them.
 double FastProduct(double a, double b) {
     const double product = a * b;
-    if (a != 0 && b != 0 && SafelyInside(product)) return product;
-    return OperatorValue('*', a, b);
+    return SafelyInside(product) ? product : OperatorValue('*', a, b);
 }
 
 double FastQuotient(double a, double b) {
-    if (b != 0 && a != 0) {
-        const double quotient = a / b;
-        if (SafelyInside(quotient)) return quotient;
-    }
-    return OperatorValue('/', a, b);
+    const double quotient = a / b;
+    return SafelyInside(quotient) ? quotient : OperatorValue('/', a, b);
 }
 
 double RunReference(int n, double v, EvaluationContext& context, int depth) {
@@ -51,7 +49,8 @@ double RunReference(int n, double v, EvaluationContext& context, int depth) {
     if (slot.empty() || context.activeSlots.test(index) || depth + 1 > MaxNestingDepth)
         return Undefined;
     context.activeSlots.set(index);
-    const double value = state.Programs.Get('X', slot).Run(v, context, depth + 1);
+    const double value =
+        state.Programs.GetNested('X', state.ParameterLetter, slot).Run(v, context, depth + 1);
     context.activeSlots.reset(index);
     return value;
 }
@@ -99,7 +98,8 @@ private:
         case ClassFunction:
             Operand(text, argument, depth);
             if (IsReferenceCode(first))
-                return Emit({Op::Reference, static_cast<unsigned char>(first - 160), depth, 0});
+                return EmitOnTop(
+                    {Op::Reference, static_cast<unsigned char>(first - 160), depth, 0});
             return Function(first - 127);
         case ClassUnaryMinus:
             Operand(text, argument, depth);
@@ -131,6 +131,18 @@ private:
     }
 
     void Emit(const Instruction& instruction) { program_.code_.push_back(instruction); }
+
+    // An operation on the top value; when that value is x just pushed, the
+    // operation takes x itself instead.
+    void EmitOnTop(Instruction instruction) {
+        auto& code = program_.code_;
+        if (!code.empty() && code.back().op == Op::Variable) {
+            code.pop_back();
+            // Each "Variable..." form directly precedes its plain form.
+            instruction.op = static_cast<Op>(static_cast<int>(instruction.op) - 1);
+        }
+        code.push_back(instruction);
+    }
 
     bool LastIsConstant(std::size_t fromEnd = 1) const {
         const auto& code = program_.code_;
@@ -175,8 +187,8 @@ private:
         const bool wholeExponent = symbol == '^' && right - std::trunc(right) == 0 &&
                                    std::fabs(right) <= LargestWholeExponent && right != 0;
         if (wholeExponent)
-            return Emit({Op::WholePowerConstant, symbol, static_cast<int>(right), right});
-        Emit({BinaryOp(symbol, true), symbol, 0, right});
+            return EmitOnTop({Op::WholePowerConstant, symbol, static_cast<int>(right), right});
+        EmitOnTop({BinaryOp(symbol, true), symbol, 0, right});
     }
 
     static Op BinaryOp(unsigned char symbol, bool constantRight) {
@@ -198,12 +210,12 @@ private:
 
     void Function(int k) {
         if (LastIsConstant()) return Fold(FunctionValue(k, program_.code_.back().value));
-        Emit({Op::Function, static_cast<unsigned char>(k), 0, 0});
+        EmitOnTop({Op::Function, static_cast<unsigned char>(k), 0, 0});
     }
 
     void Negate() {
         if (LastIsConstant()) return Fold(-program_.code_.back().value);
-        Emit({Op::Negate, 0, 0, 0});
+        EmitOnTop({Op::Negate, 0, 0, 0});
     }
 
     Program& program_;
@@ -219,17 +231,18 @@ Program Program::Translate(std::string_view compiled) {
 double Program::Run(double x, EvaluationContext& context, int depth) const {
     if (alwaysUndefined_ || depth + nesting_ > MaxNestingDepth) return Undefined;
     if (usesVariable_ && !std::isfinite(x)) return Undefined;
+    constexpr std::size_t LocalStackSize = 32;
+    if (stackSize_ <= LocalStackSize) {
+        std::array<double, LocalStackSize> stack;
+        return Execute(stack.data(), x, context, depth);
+    }
+    std::vector<double> stack(stackSize_);
+    return Execute(stack.data(), x, context, depth);
+}
+
+double Program::Execute(double* stack, double x, EvaluationContext& context, int depth) const {
     const double parameter = usesParameter_ ? Engine().ParameterValue : 0;
     if (!std::isfinite(parameter)) return Undefined;
-
-    constexpr std::size_t LocalStackSize = 32;
-    std::array<double, LocalStackSize> localStack;
-    std::vector<double> largeStack;
-    double* stack = localStack.data();
-    if (stackSize_ > LocalStackSize) {
-        largeStack.resize(stackSize_);
-        stack = largeStack.data();
-    }
     double* end = stack; // one past the topmost value
     for (const Instruction& instruction : code_) {
         double result = 0;
@@ -243,6 +256,9 @@ double Program::Run(double x, EvaluationContext& context, int depth) const {
         case Op::Parameter:
             *end++ = parameter;
             continue;
+        case Op::VariableNegate:
+            *end++ = x;
+            [[fallthrough]];
         case Op::Negate:
             end[-1] = -end[-1];
             continue;
@@ -270,32 +286,59 @@ double Program::Run(double x, EvaluationContext& context, int depth) const {
             --end;
             result = OperatorValue(instruction.symbol, end[-1], end[0]);
             break;
+        case Op::VariableAddConstant:
+            *end++ = x;
+            [[fallthrough]];
         case Op::AddConstant:
             result = Finite(end[-1] + instruction.value);
             break;
+        case Op::VariableSubtractConstant:
+            *end++ = x;
+            [[fallthrough]];
         case Op::SubtractConstant:
             result = Finite(end[-1] - instruction.value);
             break;
+        case Op::VariableMultiplyConstant:
+            *end++ = x;
+            [[fallthrough]];
         case Op::MultiplyConstant:
             result = FastProduct(end[-1], instruction.value);
             break;
+        case Op::VariableDivideConstant:
+            *end++ = x;
+            [[fallthrough]];
         case Op::DivideConstant:
             result = FastQuotient(end[-1], instruction.value);
             break;
+        case Op::VariablePowerConstant:
+            *end++ = x;
+            [[fallthrough]];
         case Op::PowerConstant:
             result = PowerValue(end[-1], instruction.value);
             break;
+        case Op::VariableWholePowerConstant:
+            *end++ = x;
+            [[fallthrough]];
         case Op::WholePowerConstant:
             result = end[-1] == 0 && instruction.number < 0
                          ? Undefined
                          : RepeatedProduct(end[-1], instruction.number);
             break;
+        case Op::VariableOtherConstant:
+            *end++ = x;
+            [[fallthrough]];
         case Op::OtherConstant:
             result = OperatorValue(instruction.symbol, end[-1], instruction.value);
             break;
+        case Op::VariableFunction:
+            *end++ = x;
+            [[fallthrough]];
         case Op::Function:
             result = FunctionValue(instruction.symbol, end[-1]);
             break;
+        case Op::VariableReference:
+            *end++ = x;
+            [[fallthrough]];
         case Op::Reference:
             result = RunReference(instruction.symbol, end[-1], context, depth + instruction.number);
             break;

@@ -23,6 +23,8 @@ public:
     double Run(double x, EvaluationContext& context, int depth = 0) const;
 
 private:
+    // Operations on the value on top of the stack come in pairs: the
+    // "Variable..." form first pushes x itself, saving a dispatch.
     enum class Op : std::uint8_t {
         Constant,
         Variable,
@@ -33,15 +35,25 @@ private:
         Divide,
         Power,
         Other, // comparisons and characters that are no operators
+        VariableAddConstant,
         AddConstant,
+        VariableSubtractConstant,
         SubtractConstant,
+        VariableMultiplyConstant,
         MultiplyConstant,
+        VariableDivideConstant,
         DivideConstant,
+        VariablePowerConstant,
         PowerConstant,
+        VariableWholePowerConstant,
         WholePowerConstant, // exponent in `number`, not 0
+        VariableOtherConstant,
         OtherConstant,
+        VariableFunction,
         Function,
+        VariableReference,
         Reference,
+        VariableNegate,
         Negate,
     };
 
@@ -53,6 +65,8 @@ private:
     };
 
     class Builder;
+
+    double Execute(double* stack, double x, EvaluationContext& context, int depth) const;
 
     std::vector<Instruction> code_;
     std::size_t stackSize_ = 0;

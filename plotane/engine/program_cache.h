@@ -10,8 +10,8 @@ namespace plotane::engine {
 class Program;
 
 // Fast forms of the compiled texts evaluated so far, keyed by the letters in
-// force and the text. Entries stay valid while an evaluation runs; the cache
-// is emptied only between outermost evaluations, when it grows too large.
+// force and the text. Entries stay valid while an evaluation runs: the cache
+// is emptied, when it has grown too large, only by an outermost evaluation.
 class ProgramCache {
 public:
     ProgramCache();
@@ -19,19 +19,36 @@ public:
     ProgramCache(const ProgramCache&) = delete;
     ProgramCache& operator=(const ProgramCache&) = delete;
 
-    // The program of a text under the given variable letter and the current
-    // parameter letter, translated on first use.
-    const Program& Get(char variableLetter, std::string_view compiled);
+    // The program of a text under the given letters, translated on first
+    // use, for an outermost evaluation.
+    const Program& GetOutermost(char variableLetter, char parameterLetter,
+                                std::string_view compiled) {
+        // Plotters evaluate one text many times in a row.
+        if (IsLast(variableLetter, parameterLetter, compiled)) return *lastProgram_;
+        return Lookup(variableLetter, parameterLetter, compiled, true);
+    }
 
-    // Empties the cache when it holds too many texts; call only outside any
-    // evaluation.
-    void Trim();
+    // The same for an evaluation nested in another one (a reference F1 ... F10).
+    const Program& GetNested(char variableLetter, char parameterLetter, std::string_view compiled) {
+        if (IsLast(variableLetter, parameterLetter, compiled)) return *lastProgram_;
+        return Lookup(variableLetter, parameterLetter, compiled, false);
+    }
 
 private:
+    bool IsLast(char variableLetter, char parameterLetter, std::string_view compiled) const {
+        return lastProgram_ && lastVariableLetter_ == variableLetter &&
+               lastParameterLetter_ == parameterLetter && lastText_ == compiled;
+    }
+
+    const Program& Lookup(char variableLetter, char parameterLetter, std::string_view compiled,
+                          bool mayEmpty);
+
     std::unordered_map<std::string, std::unique_ptr<const Program>> programs_;
-    std::string key_;     // reused lookup key
-    std::string lastKey_; // most recent lookup
+    std::string key_; // reused lookup key
     const Program* lastProgram_ = nullptr;
+    char lastVariableLetter_ = 0;
+    char lastParameterLetter_ = 0;
+    std::string lastText_;
 };
 
 } // namespace plotane::engine
