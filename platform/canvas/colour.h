@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace platform {
@@ -38,5 +39,13 @@ constexpr Colour Fuchsia = MakeColour(0xFF, 0, 0xFF);
 constexpr Colour Aqua = MakeColour(0, 0xFF, 0xFF);
 constexpr Colour White = MakeColour(0xFF, 0xFF, 0xFF);
 } // namespace colours
+
+// The standard 16-colour grid, in its order: drawings store many colours as
+// an index into it.
+inline constexpr std::array<Colour, 16> kStandardColours{
+    colours::Black,  colours::Maroon,  colours::Green, colours::Olive,
+    colours::Navy,   colours::Purple,  colours::Teal,  colours::Gray,
+    colours::Silver, colours::Red,     colours::Lime,  colours::Yellow,
+    colours::Blue,   colours::Fuchsia, colours::Aqua,  colours::White};
 
 } // namespace platform

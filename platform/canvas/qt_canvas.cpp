@@ -137,7 +137,18 @@ void QtCanvas::FillRect(const Rect& rect) {
 }
 
 void QtCanvas::Ellipse(const Rect& bounds) {
-    painter_.drawEllipse(DeviceRect(bounds));
+    const QRect box = DeviceRect(bounds);
+    if (box.width() > 0 && box.height() > 0) {
+        painter_.drawEllipse(box);
+        return;
+    }
+    // Qt draws nothing for an ellipse one pixel across; the canvas draws that pixel.
+    if (bounds.right <= bounds.left || bounds.bottom <= bounds.top) return;
+    const QColor colour =
+        pen_.style != PenStyle::Clear ? painter_.pen().color() : painter_.brush().color();
+    painter_.fillRect(
+        QRect(bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top),
+        colour);
 }
 
 void QtCanvas::Arc(const Rect& bounds, Point start, Point end) {

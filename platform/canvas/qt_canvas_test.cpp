@@ -48,6 +48,19 @@ TEST_F(QtCanvasTest, FillRectCoversExactlyTheRectangle) {
     EXPECT_EQ(At(picture, 4, 3), colours::White);
 }
 
+TEST_F(QtCanvasTest, TinyEllipsesStillMarkTheirPixel) {
+    ImageCanvas image(10, 10, 96, colours::White);
+    auto& canvas = image.Surface();
+    canvas.SetPen({.colour = colours::Purple});
+    canvas.SetBrush({.colour = colours::Purple});
+    canvas.Ellipse({4, 4, 5, 5});
+    canvas.Ellipse({7, 7, 7, 7}); // empty: nothing
+    const QImage picture = image.Finish();
+    EXPECT_EQ(At(picture, 4, 4), colours::Purple);
+    EXPECT_EQ(At(picture, 5, 4), colours::White);
+    EXPECT_EQ(At(picture, 7, 7), colours::White);
+}
+
 TEST_F(QtCanvasTest, ArcsAndPiesRunCounterClockwise) {
     // From the ray to the right to the ray upwards: the upper-right quarter only.
     ImageCanvas image(41, 41, 96, colours::White);
