@@ -1,0 +1,31 @@
+#pragma once
+
+// Which commands a window offers for its network and view.
+
+#include "tovo/network/net_record.h"
+
+namespace tovo::editor {
+
+struct EnabledItems {
+    bool tableTab = false;
+    bool copy = false;
+    bool paste = false;
+    bool hideAllAttributes = false;
+    bool retype = false;
+    bool addEdge = false;
+    bool deleteEdge = false;
+    /// Delete Point, Delete Component, Delete All, Move Point, Move Component, Save.
+    bool pointCommands = false;
+    /// The size commands and Fit Net to Window.
+    bool sizeCommands = false;
+    bool showTokens = false;
+    /// The procedures meant for directed nets ("Maximal Flow" is always on).
+    bool directedProcedures = false;
+    bool undirectedProcedures = false;
+    bool freeman = false;
+};
+
+[[nodiscard]] EnabledItems EnabledItemsFor(const network::NetRecord& shown, bool atTopLevel,
+                                           const network::NetRecord& graphClipboard);
+
+} // namespace tovo::editor

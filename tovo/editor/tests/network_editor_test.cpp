@@ -1,0 +1,256 @@
+#include "tovo/editor/network_editor.h"
+
+#include "fake_dialogs.h"
+#include "tovo/editor/editor_texts.h"
+#include "tovo/network/graph_clipboard.h"
+
+#include <gtest/gtest.h>
+
+namespace tovo::editor {
+namespace {
+
+using network::NetRecord;
+
+class NetworkEditorTest : public ::testing::Test {
+protected:
+    void Click(int x, int y, bool shift = false) {
+        editor.MousePress({x, y}, shift);
+        editor.MouseRelease({x, y});
+    }
+    /// Points at (100,100), (300,100), (100,300) joined 1-2.
+    void MakeTriangle(network::NetType type = network::NetType::UndirNet) {
+        NetRecord net;
+        net.SetType(type);
+        net.AddPointAt(100, 100, {});
+        net.AddPointAt(300, 100, {});
+        net.AddPointAt(100, 300, {});
+        net.AddEdgeBetween(1, 2, {});
+        editor.SetNetwork(net);
+    }
+
+    SharedState shared;
+    testing::FakeDialogs dialogs;
+    NetworkEditor editor{shared, dialogs};
+};
+
+TEST_F(NetworkEditorTest, AddPointPlacesPointsAndBeepsNearAnExistingOne) {
+    editor.Execute(CommandNumber::AddPoint, 800, 600);
+    EXPECT_EQ(editor.Prompt(), texts::kAddPoint);
+    Click(50, 60);
+    Click(55, 65); // within 10 pixels
+    Click(200, 60);
+    ASSERT_EQ(editor.Shown().pointCount(), 2);
+    EXPECT_EQ(editor.Shown().point(2).x, 200);
+    EXPECT_EQ(dialogs.beeps, 1);
+    EXPECT_TRUE(editor.Modified());
+    EXPECT_EQ(editor.Command(), MouseCommand::AddPoint); // stays active
+}
+
+TEST_F(NetworkEditorTest, AddEdgeWalksThroughItsPromptsAndRefusesLoopsAndDuplicates) {
+    MakeTriangle();
+    editor.Execute(CommandNumber::AddEdge, 800, 600);
+    EXPECT_EQ(editor.Prompt(), "Add Edge: Select first point of the Edge");
+    Click(100, 100);
+    EXPECT_EQ(editor.Prompt(), "Add Edge: Has been selected point 1. Select second point");
+    Click(100, 100); // the same point
+    EXPECT_EQ(editor.Prompt(), "Add Edge: Select another second point for point 1.");
+    Click(300, 100); // already joined
+    EXPECT_EQ(editor.Prompt(), "Add Edge: Select another second point for point 1.");
+    EXPECT_EQ(editor.Shown().EdgeCount(), 1);
+    Click(100, 300);
+    EXPECT_EQ(editor.Shown().EdgeCount(), 2);
+    EXPECT_TRUE(editor.Shown().EdgeExists(3, 1));
+    EXPECT_EQ(editor.Prompt(), "Add Edge: Select first point of the Edge");
+}
+
+TEST_F(NetworkEditorTest, EditConfirmationAsksTheQuestionAndNoChangesNothing) {
+    MakeTriangle();
+    shared.options.editConfirmation = true;
+    dialogs.answer = false;
+    editor.StartCommand(MouseCommand::AddEdge);
+    Click(300, 100);
+    Click(100, 300);
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions[0], "Do you wish to Add  Edge\r\nfrom 2 to 3?");
+    EXPECT_EQ(editor.Shown().EdgeCount(), 1);
+    EXPECT_EQ(editor.Prompt(), "Add Edge: Select first point of the Edge");
+}
+
+TEST_F(NetworkEditorTest, DeletingTheLastEdgeEndsDeleteEdge) {
+    MakeTriangle();
+    editor.StartCommand(MouseCommand::DeleteEdge);
+    Click(100, 100);
+    Click(100, 300); // no such edge
+    EXPECT_EQ(editor.Prompt(), "Delete Edge: Select second Edge point for point 1.");
+    Click(300, 100);
+    EXPECT_EQ(editor.Shown().EdgeCount(), 0);
+    EXPECT_EQ(editor.Command(), MouseCommand::None);
+    EXPECT_EQ(editor.Prompt(), texts::kReady);
+}
+
+TEST_F(NetworkEditorTest, DeletingAllPointsEndsDeletePoint) {
+    MakeTriangle();
+    editor.StartCommand(MouseCommand::DeletePoint);
+    Click(100, 100); // point 3 now becomes point 1
+    EXPECT_EQ(editor.Shown().point(1).y, 300);
+    Click(100, 300);
+    EXPECT_EQ(editor.Command(), MouseCommand::DeletePoint);
+    Click(300, 100);
+    EXPECT_EQ(editor.Shown().pointCount(), 0);
+    EXPECT_EQ(editor.Command(), MouseCommand::None);
+}
+
+TEST_F(NetworkEditorTest, ARunningProcedureRefusesEditing) {
+    MakeTriangle();
+    editor.SetProcedureRunning(true);
+    EXPECT_FALSE(editor.StartCommand(MouseCommand::AddPoint));
+    editor.Execute(CommandNumber::DeleteAll, 800, 600);
+    editor.MoveGraph(1, 0);
+    ASSERT_EQ(dialogs.warnings.size(), 3u);
+    for (const auto& w : dialogs.warnings)
+        EXPECT_EQ(w, "Procedure in Progress!\r\nFirst terminate procedure!");
+    EXPECT_EQ(editor.Shown().pointCount(), 3);
+    EXPECT_EQ(editor.Shown().point(1).x, 100);
+}
+
+TEST_F(NetworkEditorTest, EveryEditAndUndoFirstEndsTheSimulation) {
+    MakeTriangle();
+    int ended = 0;
+    editor.SetEndSimulationHook([&] { ++ended; });
+    editor.MoveGraph(1, 0);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(editor.Shown().point(1).x, 110);
+    ASSERT_TRUE(editor.Undo());
+    EXPECT_EQ(ended, 2);
+    EXPECT_EQ(editor.Shown().point(1).x, 100);
+    EXPECT_FALSE(editor.Undo()); // one snapshot only
+}
+
+TEST_F(NetworkEditorTest, UndoRestoresADeletedPointWithItsEdges) {
+    MakeTriangle();
+    editor.StartCommand(MouseCommand::DeletePoint);
+    Click(300, 100);
+    ASSERT_EQ(editor.Shown().pointCount(), 2);
+    ASSERT_TRUE(editor.Undo());
+    EXPECT_EQ(editor.Shown().pointCount(), 3);
+    EXPECT_TRUE(editor.Shown().EdgeExists(1, 2));
+}
+
+TEST_F(NetworkEditorTest, AFullNetworkRefusesAnotherPointAndAPasteWithAMessage) {
+    NetRecord full;
+    for (int k = 0; k < network::kMaxPoints; ++k) full.AddPointAt(20 * (k % 50), 20 * (k / 50), {});
+    editor.SetNetwork(full);
+    editor.StartCommand(MouseCommand::AddPoint);
+    Click(5000, 5000);
+    EXPECT_EQ(editor.Shown().pointCount(), network::kMaxPoints);
+    ASSERT_EQ(dialogs.warnings.size(), 1u);
+    EXPECT_EQ(dialogs.warnings[0], network::kTooManyPointsMessage);
+
+    shared.graphClipboard.AddPointAt(0, 0, {});
+    editor.StartCommand(MouseCommand::Paste);
+    Click(6000, 6000);
+    EXPECT_EQ(editor.Shown().pointCount(), network::kMaxPoints);
+    ASSERT_EQ(dialogs.warnings.size(), 2u);
+    EXPECT_EQ(dialogs.warnings[1], network::kPasteTooManyPointsMessage);
+}
+
+TEST_F(NetworkEditorTest, CopyAndPasteTheSelectionThroughTheGraphClipboard) {
+    MakeTriangle();
+    editor.MousePress({90, 90}, false); // rubber band around points 1 and 2
+    editor.MouseMove({310, 110}, true);
+    EXPECT_EQ(editor.Prompt(), texts::kSelectRegion);
+    editor.MouseRelease({310, 110});
+    EXPECT_TRUE(editor.SelectionActive());
+    editor.CopyToGraphClipboard();
+    ASSERT_EQ(shared.graphClipboard.pointCount(), 2);
+    EXPECT_TRUE(editor.Enabled().paste);
+    editor.StartCommand(MouseCommand::Paste);
+    Click(500, 400);
+    ASSERT_EQ(editor.Shown().pointCount(), 5);
+    EXPECT_EQ(editor.Shown().point(4).x, 500);
+    EXPECT_EQ(editor.Shown().point(5).x, 700);
+    EXPECT_TRUE(editor.Shown().EdgeExists(4, 5));
+}
+
+TEST_F(NetworkEditorTest, MovePointDragsAndKeepsTheReleasedCoordinates) {
+    MakeTriangle();
+    editor.StartCommand(MouseCommand::MovePoint);
+    editor.MousePress({300, 100}, false);
+    EXPECT_EQ(editor.Prompt(), "Move Point: Drag point 2 to another position.");
+    editor.MouseMove({350, 150}, true);
+    editor.MouseRelease({-20, 2500}); // outside the surface
+    EXPECT_EQ(editor.Shown().point(2).x, -20);
+    EXPECT_EQ(editor.Shown().point(2).y, 2500);
+    EXPECT_EQ(editor.Prompt(), "Move Point: Select Point ");
+}
+
+TEST_F(NetworkEditorTest, DecomposingAnEdgeShowsItsSubNetworkWhoseEndsCannotBeDeleted) {
+    MakeTriangle();
+    editor.TopLevel().name = "city";
+    editor.ToggleView(ViewItem::EdgeLabels);
+    const auto* arc = editor.Shown().FindEdge(1, 2);
+    const Position label{arc->labelX, arc->labelY};
+    EXPECT_EQ(editor.DoubleClick(label, false).kind, DoubleClickTarget::Kind::Edge);
+    editor.DoubleClick(label, true);
+    EXPECT_EQ(dialogs.questions.back(), "Do you wish to Decompose this edge?");
+    ASSERT_FALSE(editor.AtTopLevel());
+    EXPECT_EQ(editor.LevelName(), "city -> Edge(1,2)");
+    EXPECT_EQ(editor.Shown().pointCount(), 2);
+    EXPECT_FALSE(editor.Enabled().retype);
+    editor.StartCommand(MouseCommand::DeletePoint);
+    Click(100, 100);
+    EXPECT_EQ(editor.Shown().pointCount(), 2);
+    EXPECT_EQ(dialogs.beeps, 1);
+    editor.StartCommand(MouseCommand::AddPoint);
+    Click(200, 200);
+    editor.UpOneLevel();
+    ASSERT_TRUE(editor.AtTopLevel());
+    EXPECT_TRUE(editor.Modified());
+    ASSERT_TRUE(editor.Shown().FindEdge(1, 2)->subNet);
+    EXPECT_EQ(editor.Shown().FindEdge(1, 2)->subNet->pointCount(), 3);
+}
+
+TEST_F(NetworkEditorTest, DoubleClickOnEmptySurfaceClearsTheSelectionAndOpensNothing) {
+    MakeTriangle();
+    Click(100, 100, true);
+    EXPECT_TRUE(editor.SelectionActive());
+    EXPECT_EQ(editor.DoubleClick({600, 600}, false).kind, DoubleClickTarget::Kind::Nothing);
+    EXPECT_FALSE(editor.SelectionActive());
+}
+
+TEST_F(NetworkEditorTest, PopUpHintListsTheLinesThatAreNotDrawn) {
+    MakeTriangle();
+    editor.Shown().point(1).name = "Paris";
+    editor.Shown().point(1).mark = 2.5;
+    EXPECT_EQ(editor.HintAt({100, 100}), ""); // pop-up info is off
+    shared.options.popUpInfo = true;
+    shared.options.popUpPoint = {true, true, true, true, true};
+    // The number is drawn (default options), so its line is left out.
+    EXPECT_EQ(editor.HintAt({100, 100}),
+              "Name = Paris\n (100,100)\nWeight = 2.50\nTokens/Reserve = 1");
+    editor.ToggleView(ViewItem::PointName);
+    EXPECT_EQ(editor.HintAt({100, 100}), " (100,100)\nWeight = 2.50\nTokens/Reserve = 1");
+}
+
+TEST_F(NetworkEditorTest, RetypeOnlyWithoutEdges) {
+    MakeTriangle();
+    editor.Execute(CommandNumber::Retype, 800, 600);
+    EXPECT_EQ(editor.Shown().typeName(), "undirNet");
+    editor.StartCommand(MouseCommand::DeleteEdge);
+    Click(100, 100);
+    Click(300, 100);
+    editor.Execute(CommandNumber::Retype, 800, 600);
+    EXPECT_EQ(editor.Shown().typeName(), "dirNet");
+}
+
+TEST_F(NetworkEditorTest, DeleteAllAsksAndKeepsNoPoint) {
+    MakeTriangle();
+    editor.TopLevel().name = "city";
+    editor.Execute(CommandNumber::DeleteAll, 800, 600);
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions[0], "Are You sure? Do you wish to Delete \r\nNetWork   city ?");
+    EXPECT_EQ(editor.Shown().pointCount(), 0);
+}
+
+} // namespace
+} // namespace tovo::editor
