@@ -2,6 +2,7 @@
 #include "plotane/engine/compiler.h"
 #include "plotane/engine/constant.h"
 #include "plotane/engine/engine_state.h"
+#include "plotane/engine/evaluation_context.h"
 #include "plotane/engine/evaluator.h"
 #include "plotane/engine/reference_evaluator.h"
 
@@ -51,7 +52,7 @@ TEST_P(ValueTable, GivesValueOrUndefined) {
         SCOPED_TRACE(std::string(c.source) + (fast ? " (fast)" : " (direct)"));
         ASSERT_EQ(defined, c.expected.has_value());
         if (c.expected) {
-            EXPECT_NEAR(value, *c.expected, 1e-12 * std::max(1.0, std::fabs(*c.expected)));
+            EXPECT_NEAR(value, *c.expected, 1e-12 * std::fabs(*c.expected));
         } else {
             EXPECT_EQ(value, 0);
         }
@@ -151,12 +152,16 @@ TEST_F(EngineTest, ReferenceCyclesAreUndefinedInsteadOfRecursingForever) {
     EXPECT_EQ(EvaluateExpression(Compiled("F2(x)"), 1), 4);
 }
 
-TEST_F(EngineTest, DeepNestingIsUndefinedNotACrash) {
-    const std::string deep = std::string(100000, '(') + "X" + std::string(100000, ')');
-    EXPECT_EQ(EvaluateExpression(deep, 1), 0);
-    EXPECT_FALSE(Engine().ValueDefined);
-    EvaluateByReading(deep, 1);
-    EXPECT_FALSE(Engine().ValueDefined);
+TEST_F(EngineTest, NestingBeyondTheLimitIsUndefinedNotACrash) {
+    for (const int depth : {MaxNestingDepth, MaxNestingDepth + 1}) {
+        const auto size = static_cast<std::size_t>(depth);
+        const std::string nested = std::string(size, '(') + "X" + std::string(size, ')');
+        const bool withinLimit = depth <= MaxNestingDepth;
+        EXPECT_EQ(EvaluateExpression(nested, 1), withinLimit ? 1 : 0);
+        EXPECT_EQ(Engine().ValueDefined, withinLimit);
+        EvaluateByReading(nested, 1);
+        EXPECT_EQ(Engine().ValueDefined, withinLimit);
+    }
 }
 
 TEST_F(EngineTest, ParameterValueIsUsed) {
