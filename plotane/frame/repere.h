@@ -21,7 +21,7 @@ enum StyleGrilleCode {
 enum FormatUnites { FormatNormal = 1, FormatTrigonometrique = 2 };
 
 // The coordinate frame, laid out in millimetres on the page. Lengths on paper
-// are whole millimetres unless the name says otherwise.
+// are whole millimetres unless the name says otherwise; texts are UTF-8.
 struct Repere {
     bool Cadre = true;
     platform::Colour CouleurCadre = platform::colours::Silver;

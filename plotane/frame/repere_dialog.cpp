@@ -1,6 +1,7 @@
 #include "plotane/frame/repere_dialog.h"
 
 #include "platform/canvas/qt_canvas.h"
+#include "platform/text/windows1252.h"
 #include "plotane/frame/colour_grid.h"
 #include "plotane/frame/frame_constants.h"
 #include "plotane/frame/grid_preview.h"
@@ -35,10 +36,12 @@ namespace {
 constexpr int kApercuPx = 72;
 constexpr int kChiffresInformation = 10;
 
-// Constants are plain ASCII formulas; a character outside Latin-1 becomes '?',
-// which the engine refuses like any other stray sign.
-std::string FieldBytes(const QString& text) {
-    return text.toLatin1().toStdString();
+// The engine reads Windows-1252; a character the code page lacks makes the
+// constant unreadable, like any other stray sign.
+std::optional<FrameConstant> ReadField(const QString& text) {
+    const auto bytes = platform::EncodeWindows1252(text.toStdString());
+    if (!bytes) return std::nullopt;
+    return ReadFrameConstant(*bytes);
 }
 
 QString General(double value, int digits) {
@@ -270,7 +273,7 @@ bool TfmRepere::LogarithmicFor(Sorte sorte) const {
 void TfmRepere::ShowConstant(ConstantField& field, double value, bool asPiMultiple, int digits) {
     // A text that still reads as the value stays as typed ("pi/2", "1/3").
     const QString current = field.edit->text();
-    const auto typed = current.isEmpty() ? std::nullopt : ReadFrameConstant(FieldBytes(current));
+    const auto typed = current.isEmpty() ? std::nullopt : ReadField(current);
     QString text;
     if (typed && typed->value == value) {
         text = current;
@@ -334,7 +337,7 @@ bool TfmRepere::CheckConstant(Sorte sorte) {
     if (checking_ || text == field.shownText) return true;
     checking_ = true;
     const bool isUnit = sorte == Sorte::UniteX || sorte == Sorte::UniteY;
-    const auto constant = ReadFrameConstant(FieldBytes(text));
+    const auto constant = ReadField(text);
     QString problem;
     if (!constant) {
         problem = Constante(text, sorte == Sorte::UniteY

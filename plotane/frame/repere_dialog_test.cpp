@@ -156,6 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadConstant{"edOrigineAxeX", "1/0", "La constante 1/0 n'est pas correcte"},
         BadConstant{"edOrigineAxeX", "(2", "La constante (2 n'est pas correcte"},
         BadConstant{"edOrigineAxeY", "2x", "La constante 2x n'est pas correcte"},
+        BadConstant{"edOrigineAxeY", "2\u2192", "La constante 2\u2192 n'est pas correcte"},
         BadConstant{"edOrigineAxeY", "ln(0)", "La constante ln(0) n'est pas correcte"},
         BadConstant{"edUniteX", "x", "La constante x n'est pas correcte"},
         BadConstant{"edUniteX", "0",
