@@ -3,6 +3,7 @@
 #include "plotane/engine/compiler.h"
 #include "plotane/engine/engine_state.h"
 #include "plotane/engine/evaluator.h"
+#include "plotane/engine/program.h"
 #include "plotane/engine/reference_evaluator.h"
 
 #include <benchmark/benchmark.h>
@@ -59,6 +60,23 @@ void EngineFast(benchmark::State& state, const Formula& formula) {
     for (auto _ : state) {
         double sum = 0;
         for (const double x : Abscissas()) sum += plotane::engine::EvaluateExpression(compiled, x);
+        benchmark::DoNotOptimize(sum);
+    }
+    Report(state);
+}
+
+// The fast form held by the caller: the evaluator's core without the lookup
+// of the compiled text.
+void EngineHeldProgram(benchmark::State& state, const Formula& formula) {
+    Engine().VariableLetter = 'X';
+    const std::string compiled = CompileExpression(formula.engineSource).compiled;
+    const plotane::engine::Program program = plotane::engine::Program::Translate(compiled);
+    for (auto _ : state) {
+        double sum = 0;
+        for (const double x : Abscissas()) {
+            plotane::engine::EvaluationContext context;
+            sum += program.Run(x, context);
+        }
         benchmark::DoNotOptimize(sum);
     }
     Report(state);
@@ -128,12 +146,13 @@ public:
             const std::string name = formula.name;
             const double engine = Lookup("engine/" + name);
             const double direct = Lookup("direct_reader/" + name);
+            const double held = Lookup("held_program/" + name);
             const double muparser = Lookup("muparser/" + name);
             const double native = Lookup("native/" + name);
-            std::printf("%-26s engine %7.2f  direct %8.2f  muparser %7.2f  native %6.2f"
-                        "  engine/muparser %5.2f  engine/native %6.2f\n",
-                        name.c_str(), engine, direct, muparser, native, engine / muparser,
-                        engine / native);
+            std::printf("%-24s engine %6.2f  held %6.2f  direct %7.2f  muparser %6.2f  native %5.2f"
+                        "  engine/muparser %4.2f  held/muparser %4.2f  engine/native %5.2f\n",
+                        name.c_str(), engine, held, direct, muparser, native, engine / muparser,
+                        held / muparser, engine / native);
         }
     }
 
@@ -152,6 +171,7 @@ int main(int argc, char** argv) {
     for (const Formula& formula : Formulas) {
         const std::string name = formula.name;
         benchmark::RegisterBenchmark(("engine/" + name).c_str(), EngineFast, formula);
+        benchmark::RegisterBenchmark(("held_program/" + name).c_str(), EngineHeldProgram, formula);
         benchmark::RegisterBenchmark(("direct_reader/" + name).c_str(), EngineDirectReader,
                                      formula);
 #ifdef HAVE_MUPARSER

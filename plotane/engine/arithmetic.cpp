@@ -98,6 +98,8 @@ Fraction RationalApprox(double x) {
 }
 
 double OperatorValue(unsigned char op, double a, double b) {
+    // An undefined operand stays undefined, even where a zero would decide.
+    if (std::isnan(a) || std::isnan(b)) return Undefined;
     switch (op) {
     case '+':
         return Finite(a + b);

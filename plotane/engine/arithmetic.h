@@ -6,7 +6,7 @@
 namespace plotane::engine {
 
 // Pure forms of the evaluator's steps: they give NaN where the value is
-// undefined, and never an infinity.
+// undefined, never an infinity, and NaN again for a NaN operand.
 
 // Value of a binary operator ("+", "-", "*", "/", "^", comparisons).
 double OperatorValue(unsigned char op, double a, double b);

@@ -3,9 +3,11 @@
 #include "plotane/engine/arithmetic.h"
 #include "plotane/engine/engine_state.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 namespace plotane::engine {
 
@@ -114,6 +116,28 @@ double Evaluate(int k, double v) {
 double FunctionValue(int k, double v) {
     if (std::isnan(v)) return Undefined;
     return Finite(Evaluate(k, v));
+}
+
+namespace {
+
+template <int K> double FixedFunction(double v) {
+    if (std::isnan(v)) return Undefined;
+    return Finite(Evaluate(K, v));
+}
+
+template <int... K>
+constexpr std::array<UnaryFunction, sizeof...(K)> FixedFunctions(std::integer_sequence<int, K...>) {
+    return {FixedFunction<K>...};
+}
+
+// Index 0 and any k beyond the table are undefined everywhere, like Evaluate.
+constexpr auto FunctionTable = FixedFunctions(std::make_integer_sequence<int, 22>{});
+
+} // namespace
+
+UnaryFunction FunctionFor(int k) {
+    if (k < 1 || k >= static_cast<int>(FunctionTable.size())) return FunctionTable[0];
+    return FunctionTable[static_cast<std::size_t>(k)];
 }
 
 double ApplyFunction(int k, double v) {

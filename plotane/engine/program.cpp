@@ -42,11 +42,25 @@ double FastQuotient(double a, double b) {
     return SafelyInside(quotient) ? quotient : OperatorValue('/', a, b);
 }
 
+// Dividing by a power of two whose reciprocal is a normal number is exactly
+// multiplying by that reciprocal: both are the same real value, rounded once.
+bool IsPowerOfTwo(double value) {
+    int exponent = 0;
+    const double mantissa = std::frexp(std::fabs(value), &exponent);
+    return value != 0 && std::isfinite(value) && mantissa == 0.5 && std::isnormal(1 / value);
+}
+
+double FastHalving(double a, double reciprocal) {
+    const double quotient = a * reciprocal;
+    return SafelyInside(quotient) ? quotient : OperatorValue('/', a, 1 / reciprocal);
+}
+
 double RunReference(int n, double v, EvaluationContext& context, int depth) {
     EngineState& state = Engine();
     const auto index = static_cast<std::size_t>(n - 1);
     const std::string& slot = state.FunctionSlots[index];
-    if (slot.empty() || context.activeSlots.test(index) || depth + 1 > MaxNestingDepth)
+    if (std::isnan(v) || slot.empty() || context.activeSlots.test(index) ||
+        depth + 1 > MaxNestingDepth)
         return Undefined;
     context.activeSlots.set(index);
     const double value =
@@ -188,6 +202,8 @@ private:
                                    std::fabs(right) <= LargestWholeExponent && right != 0;
         if (wholeExponent)
             return EmitOnTop({Op::WholePowerConstant, symbol, static_cast<int>(right), right});
+        if (symbol == '/' && IsPowerOfTwo(right))
+            return EmitOnTop({Op::HalveConstant, symbol, 0, 1 / right});
         EmitOnTop({BinaryOp(symbol, true), symbol, 0, right});
     }
 
@@ -210,7 +226,7 @@ private:
 
     void Function(int k) {
         if (LastIsConstant()) return Fold(FunctionValue(k, program_.code_.back().value));
-        EmitOnTop({Op::Function, static_cast<unsigned char>(k), 0, 0});
+        EmitOnTop({Op::Function, static_cast<unsigned char>(k), 0, 0, FunctionFor(k)});
     }
 
     void Negate() {
@@ -304,6 +320,12 @@ double Program::Execute(double* stack, double x, EvaluationContext& context, int
         case Op::MultiplyConstant:
             result = FastProduct(end[-1], instruction.value);
             break;
+        case Op::VariableHalveConstant:
+            *end++ = x;
+            [[fallthrough]];
+        case Op::HalveConstant:
+            result = FastHalving(end[-1], instruction.value);
+            break;
         case Op::VariableDivideConstant:
             *end++ = x;
             [[fallthrough]];
@@ -334,7 +356,7 @@ double Program::Execute(double* stack, double x, EvaluationContext& context, int
             *end++ = x;
             [[fallthrough]];
         case Op::Function:
-            result = FunctionValue(instruction.symbol, end[-1]);
+            result = instruction.function(end[-1]);
             break;
         case Op::VariableReference:
             *end++ = x;
@@ -343,9 +365,10 @@ double Program::Execute(double* stack, double x, EvaluationContext& context, int
             result = RunReference(instruction.symbol, end[-1], context, depth + instruction.number);
             break;
         }
-        if (std::isnan(result)) return Undefined;
         end[-1] = result;
     }
+    // Every step turns an undefined operand into NaN, so one test at the end
+    // finds any undefined part.
     return end[-1];
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plotane/engine/evaluation_context.h"
+#include "plotane/engine/functions.h"
 
 #include <cstdint>
 #include <string_view>
@@ -43,6 +44,8 @@ private:
         MultiplyConstant,
         VariableDivideConstant,
         DivideConstant,
+        VariableHalveConstant,
+        HalveConstant, // division by a power of two, reciprocal in `value`
         VariablePowerConstant,
         PowerConstant,
         VariableWholePowerConstant,
@@ -59,9 +62,10 @@ private:
 
     struct Instruction {
         Op op;
-        unsigned char symbol; // operator character, function or slot number
-        int number;           // group nesting of a reference, or a whole exponent
-        double value;         // constant operand
+        unsigned char symbol;             // operator character, function or slot number
+        int number;                       // group nesting of a reference, or a whole exponent
+        double value;                     // constant operand
+        UnaryFunction function = nullptr; // built-in function to apply
     };
 
     class Builder;

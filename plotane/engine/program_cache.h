@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,7 +39,22 @@ public:
 private:
     bool IsLast(char variableLetter, char parameterLetter, std::string_view compiled) const {
         return lastProgram_ && lastVariableLetter_ == variableLetter &&
-               lastParameterLetter_ == parameterLetter && lastText_ == compiled;
+               lastParameterLetter_ == parameterLetter && SameText(lastText_, compiled);
+    }
+
+    // Word by word: cheaper than a library call for the short texts at hand.
+    static bool SameText(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        std::size_t i = 0;
+        for (; i + sizeof(std::uint64_t) <= a.size(); i += sizeof(std::uint64_t)) {
+            std::uint64_t left, right;
+            std::memcpy(&left, a.data() + i, sizeof left);
+            std::memcpy(&right, b.data() + i, sizeof right);
+            if (left != right) return false;
+        }
+        for (; i < a.size(); ++i)
+            if (a[i] != b[i]) return false;
+        return true;
     }
 
     const Program& Lookup(char variableLetter, char parameterLetter, std::string_view compiled,
