@@ -1,0 +1,260 @@
+#include "tovo/algorithms/run_command.h"
+
+#include "platform/text/windows1252.h"
+#include "tovo/algorithms/critical_path.h"
+#include "tovo/algorithms/k_shortest_paths.h"
+#include "tovo/algorithms/max_capacity_path.h"
+#include "tovo/algorithms/max_flow.h"
+#include "tovo/algorithms/salesman.h"
+#include "tovo/algorithms/shortest_paths.h"
+#include "tovo/algorithms/spanning_tree.h"
+#include "tovo/network/network_files.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <exception>
+#include <ostream>
+
+namespace tovo::algorithms {
+namespace {
+
+enum class Option { From, To, K, Iterations, Show, MaxNodes };
+
+struct OptionName {
+    std::string_view text;
+    Option option;
+};
+constexpr std::array<OptionName, 6> kOptions{{{"--from", Option::From},
+                                              {"--to", Option::To},
+                                              {"--k", Option::K},
+                                              {"--iterations", Option::Iterations},
+                                              {"--show", Option::Show},
+                                              {"--max-nodes", Option::MaxNodes}}};
+
+struct ProcedureInfo {
+    std::string_view name;
+    Procedure procedure;
+    std::string_view title; // as the menu shows it, for messages
+    std::initializer_list<Option> options;
+};
+const std::array<ProcedureInfo, 8> kProcedures{{
+    {"spanning-tree", Procedure::SpanningTree, "Min. Spanning Tree", {}},
+    {"shortest-path", Procedure::ShortestPath, "Shortest Path", {Option::From, Option::To}},
+    {"all-shortest-paths", Procedure::AllShortestPaths, "All Shortest Path", {Option::From}},
+    {"k-shortest-paths",
+     Procedure::KShortestPaths,
+     "k Shortest Paths",
+     {Option::From, Option::To, Option::K, Option::Iterations, Option::Show}},
+    {"max-capacity-path",
+     Procedure::MaxCapacityPath,
+     "Max Capacity Path",
+     {Option::From, Option::To}},
+    {"max-flow", Procedure::MaxFlow, "Maximal Flow", {Option::From, Option::To}},
+    {"salesman", Procedure::Salesman, "Salesman Problem", {Option::From, Option::MaxNodes}},
+    {"critical-path", Procedure::CriticalPath, "Critical Path", {}},
+}};
+
+const ProcedureInfo& InfoOf(Procedure procedure) {
+    return *std::find_if(kProcedures.begin(), kProcedures.end(),
+                         [procedure](const auto& info) { return info.procedure == procedure; });
+}
+
+std::optional<long long> ParseWholeNumber(std::string_view text) {
+    long long value = 0;
+    const auto* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc{} || stop != end) return std::nullopt;
+    return value;
+}
+
+std::optional<std::string> Store(RunRequest& request, Option option, long long value,
+                                 std::string_view name) {
+    const auto inRange = [&](long long low, long long high) -> std::optional<std::string> {
+        if (value >= low && value <= high) return std::nullopt;
+        return "The value of option " + std::string(name) + " must lie between " +
+               std::to_string(low) + " and " + std::to_string(high) + ".";
+    };
+    std::optional<std::string> problem;
+    switch (option) {
+    case Option::From:
+    case Option::To:
+        problem = inRange(1, network::kMaxPoints);
+        (option == Option::From ? request.from : request.to) = static_cast<int>(value);
+        break;
+    case Option::K:
+        problem = inRange(1, kMaxK);
+        request.k = static_cast<int>(value);
+        break;
+    case Option::Iterations:
+        problem = inRange(kMinIterations, kMaxIterations);
+        request.iterations = static_cast<int>(value);
+        break;
+    case Option::Show:
+        problem = inRange(1, kMaxK);
+        request.show = static_cast<int>(value);
+        break;
+    case Option::MaxNodes:
+        problem = inRange(1, 1'000'000'000'000LL);
+        request.maxNodes = value;
+        break;
+    }
+    return problem;
+}
+
+std::string ForTerminal(std::string_view text) {
+    std::string result;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        result += text[i];
+    }
+    return platform::DecodeWindows1252(result);
+}
+
+/// The point named by an option, or the message for a missing or unknown one.
+std::variant<int, std::string> PointOption(const std::optional<int>& value, std::string_view name,
+                                           const network::NetRecord& net,
+                                           const ProcedureInfo& info) {
+    if (!value)
+        return "The procedure " + std::string(info.name) + " needs the option " +
+               std::string(name) + " N.";
+    if (!net.IsPointNumber(*value))
+        return "Point " + std::to_string(*value) + " does not exist: the network has " +
+               std::to_string(net.pointCount()) + " points.";
+    return *value;
+}
+
+ProcedureResult Run(const RunRequest& request, network::NetRecord& net, const ReportClock& clock,
+                    std::string& problem) {
+    const ProcedureInfo& info = InfoOf(request.procedure);
+    int from = 0;
+    int to = 0;
+    const auto needPoint = [&](const std::optional<int>& value, std::string_view name, int& point) {
+        if (!problem.empty()) return;
+        auto checked = PointOption(value, name, net, info);
+        if (auto* message = std::get_if<std::string>(&checked))
+            problem = std::move(*message);
+        else
+            point = std::get<int>(checked);
+    };
+    switch (request.procedure) {
+    case Procedure::SpanningTree:
+        if (net.IsDirNet()) {
+            problem = "Min. Spanning Tree is not available for a dirNet network.";
+            return {};
+        }
+        return RunSpanningTree(net, clock);
+    case Procedure::CriticalPath:
+        if (!net.IsDirNet()) {
+            problem = "Critical Path is available only for a dirNet network.";
+            return {};
+        }
+        return RunCriticalPath(net, clock).report;
+    case Procedure::AllShortestPaths:
+        needPoint(request.from, "--from", from);
+        if (!problem.empty()) return {};
+        return RunAllShortestPaths(net, from, clock);
+    case Procedure::Salesman: {
+        needPoint(request.from, "--from", from);
+        if (!problem.empty()) return {};
+        const auto maxNodes = request.maxNodes;
+        const KeepGoing keepGoing = [maxNodes](long long steps) {
+            return !maxNodes || steps < *maxNodes;
+        };
+        return RunSalesman(net, from, clock, keepGoing);
+    }
+    default:
+        break;
+    }
+    needPoint(request.from, "--from", from);
+    needPoint(request.to, "--to", to);
+    if (!problem.empty()) return {};
+    switch (request.procedure) {
+    case Procedure::ShortestPath:
+        return RunShortestPath(net, from, to, clock);
+    case Procedure::MaxCapacityPath:
+        return RunMaxCapacityPath(net, from, to, clock);
+    case Procedure::MaxFlow:
+        return RunMaxFlow(net, from, to, clock);
+    default: {
+        KShortestRequest k{from, to, request.k.value_or(1), request.iterations.value_or(100),
+                           request.show.value_or(1)};
+        if (k.showPath > k.k) {
+            problem = "The value of option --show must not exceed the value of --k.";
+            return {};
+        }
+        return RunKShortestPaths(net, k, clock);
+    }
+    }
+}
+
+} // namespace
+
+std::variant<RunRequest, std::string> ParseRunArguments(std::span<const std::string> arguments) {
+    if (arguments.empty()) return "No procedure given.";
+    const auto procedure =
+        std::find_if(kProcedures.begin(), kProcedures.end(),
+                     [&](const auto& info) { return info.name == arguments[0]; });
+    if (procedure == kProcedures.end()) return "Unknown procedure \"" + arguments[0] + "\".";
+    RunRequest request;
+    request.procedure = procedure->procedure;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (!argument.starts_with("--")) {
+            if (!request.file.empty()) return "Only one network file can be given.";
+            request.file = argument;
+            continue;
+        }
+        const auto option = std::find_if(kOptions.begin(), kOptions.end(),
+                                         [&](const auto& known) { return known.text == argument; });
+        if (option == kOptions.end()) return "Unknown option \"" + argument + "\".";
+        if (std::find(procedure->options.begin(), procedure->options.end(), option->option) ==
+            procedure->options.end())
+            return "The option " + argument + " does not apply to " + std::string(procedure->name) +
+                   ".";
+        if (i + 1 == arguments.size()) return "The option " + argument + " needs a value.";
+        const std::string& text = arguments[++i];
+        const auto value = ParseWholeNumber(text);
+        if (!value)
+            return "Invalid value \"" + text + "\" for option " + argument +
+                   ": a whole number is expected.";
+        if (auto problem = Store(request, option->option, *value, argument)) return *problem;
+    }
+    if (request.file.empty()) return "No network file given.";
+    return request;
+}
+
+int RunProcedureCommand(std::span<const std::string> arguments, std::ostream& out,
+                        std::ostream& err, const ReportClock& clock) {
+    try {
+        auto parsed = ParseRunArguments(arguments);
+        if (auto* message = std::get_if<std::string>(&parsed)) {
+            err << *message << '\n' << kRunUsage;
+            return 2;
+        }
+        const RunRequest& request = std::get<RunRequest>(parsed);
+        auto loaded = network::LoadNetworkFile(request.file, network::LoadSettings{});
+        if (!loaded.ok()) {
+            err << ForTerminal(loaded.message) << '\n';
+            return 2;
+        }
+        network::NetRecord& net = *loaded.network;
+        std::string problem;
+        const ProcedureResult result = Run(request, net, clock, problem);
+        if (!problem.empty()) {
+            err << problem << '\n';
+            return 2;
+        }
+        if (!result.ok()) {
+            err << ForTerminal(result.warning) << '\n';
+            return 2;
+        }
+        out << ForTerminal(JoinLines(result.lines));
+        return out.good() ? 0 : 1;
+    } catch (const std::exception& error) {
+        err << "Internal error: " << error.what() << '\n';
+        return 1;
+    }
+}
+
+} // namespace tovo::algorithms

@@ -1,0 +1,70 @@
+#pragma once
+
+// Small networks for the procedure tests.
+
+#include "tovo/algorithms/report_writer.h"
+#include "tovo/network/net_record.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tovo::algorithms::fixtures {
+
+struct EdgeSpec {
+    int from;
+    int to;
+    double weight;
+};
+
+/// A network of `points` points joined by `edges`, added in the given order
+/// (so each point's list holds them most recent first).
+inline network::NetRecord MakeNet(network::NetType type, int points,
+                                  const std::vector<EdgeSpec>& edges, std::string name = "test") {
+    network::NetRecord net;
+    net.SetType(type);
+    net.name = std::move(name);
+    const network::Palette palette;
+    for (int p = 1; p <= points; ++p) net.AddPointAt(40 * p, 40 * (p % 3), palette);
+    for (const auto& edge : edges) {
+        net.AddEdgeBetween(edge.from, edge.to, palette);
+        net.SetEdgeValue(network::EdgeValueKind::Weight, edge.from, edge.to, edge.weight);
+    }
+    return net;
+}
+
+/// Gives the edge a-b (both halves of an undirected edge) a sub-network.
+inline void AttachSubNet(network::NetRecord& net, int a, int b, network::NetRecord sub) {
+    auto shared = std::make_shared<network::NetRecord>(std::move(sub));
+    shared->setParent(&net);
+    for (auto& arc : net.edgesForUpdate(a))
+        if (arc.target == b) arc.subNet = shared;
+    for (auto& arc : net.edgesForUpdate(b))
+        if (arc.target == a) arc.subNet = shared;
+}
+
+inline const ReportClock kFixedClock{"12:00:00", "01/02/2003"};
+
+/// The header lines every report starts with, title included.
+inline std::vector<std::string> HeaderLines(const std::string& title,
+                                            const network::NetRecord& net) {
+    return {"",
+            title,
+            "                Time : 12:00:00",
+            "                Date : 01/02/2003",
+            "             NetWork : " + net.name,
+            "                Type : " + std::string(net.typeName()),
+            "    Number of Points : " + std::to_string(net.pointCount()),
+            "    Number of Edges  : " + std::to_string(net.EdgeCount()),
+            "",
+            "    ---------------------------------------------",
+            ""};
+}
+
+/// The lines after the header of a report with a one-line title.
+inline std::vector<std::string> Body(const std::vector<std::string>& lines) {
+    return lines.size() > 11 ? std::vector<std::string>(lines.begin() + 11, lines.end())
+                             : std::vector<std::string>{};
+}
+
+} // namespace tovo::algorithms::fixtures
