@@ -27,7 +27,7 @@ struct CompileResult {
 CompileResult CompileExpression(std::string_view source);
 
 // The French message of a result code, to be put in the caller's sentence;
-// empty for 0.
+// empty for 0. Windows-1252 bytes, like every text of the engine.
 std::string_view CompileMessage(int code);
 
 } // namespace plotane::engine
