@@ -1,0 +1,43 @@
+#pragma once
+
+// Holds a document window for a long procedure and gives the procedure its
+// progress callback. While the hold lasts, the window refuses edits and the
+// Result Window shows "Stop".
+//
+//     ProcedureRun run(editor, resultForm);
+//     const bool finished = SomeSearch(net, run.KeepGoing());
+//
+// The procedure calls the callback at least every 100 steps; it answers
+// false once "Stop" was pressed, and the procedure then returns early.
+
+#include <functional>
+
+namespace tovo::editor {
+class NetworkEditor;
+}
+
+namespace tovo::simulation {
+
+class TResultForm;
+
+class ProcedureRun {
+public:
+    ProcedureRun(editor::NetworkEditor& editor, TResultForm& result);
+    ~ProcedureRun();
+    ProcedureRun(const ProcedureRun&) = delete;
+    ProcedureRun& operator=(const ProcedureRun&) = delete;
+
+    /// Processes pending window events; false once "Stop" was pressed.
+    bool operator()(long long steps);
+    [[nodiscard]] std::function<bool(long long)> KeepGoing() {
+        return [this](long long steps) { return (*this)(steps); };
+    }
+    [[nodiscard]] long long StepsReported() const { return steps_; }
+
+private:
+    editor::NetworkEditor& editor_;
+    TResultForm& result_;
+    long long steps_ = 0;
+};
+
+} // namespace tovo::simulation

@@ -1,0 +1,90 @@
+#include "tovo/simulation/result_form.h"
+
+#include "platform/files/read_file.h"
+#include "tovo/editor/network_editor.h"
+#include "tovo/editor/tests/fake_dialogs.h"
+#include "tovo/editor/tests/qt_environment.h"
+#include "tovo/simulation/procedure_run.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace tovo::simulation {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ResultFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("result_form_test_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    editor::testing::FakeDialogs dialogs;
+    fs::path dir;
+};
+
+TEST_F(ResultFormTest, AddToReportOfANetworkNeverSavedAsksToSaveAndWritesNothing) {
+    const fs::path before = fs::current_path();
+    fs::current_path(dir);
+    TResultForm form("NoName", "", "undirNet", dialogs);
+    form.AppendLine("result");
+    auto* button = form.findChild<QPushButton*>("AppendBtn");
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    fs::current_path(before);
+    EXPECT_EQ(dialogs.informations.size(), 1u);
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
+TEST_F(ResultFormTest, AddToReportAppendsTheLinesBesideTheNetwork) {
+    const QString network = QString::fromStdString((dir / "Roads.net").string());
+    TResultForm form("Roads", network, "undirNet", dialogs);
+    form.AppendHeaderBlock(3, 2);
+    form.AppendLine("Length = 5");
+    ASSERT_TRUE(form.AddToReport());
+    const auto bytes = platform::ReadWholeFile(dir / "Roads.txt", 1 << 20).bytes;
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(bytes->rfind("    Report for NetWork Roads     (TOVO 2000) \r\n", 0), 0u);
+    EXPECT_NE(bytes->find("    Number of Points : 3\r\n"), std::string::npos);
+    EXPECT_NE(bytes->find("    " + std::string(45, '-') + "\r\n"), std::string::npos);
+    EXPECT_NE(bytes->find("Length = 5\r\n"), std::string::npos);
+    EXPECT_FALSE(form.Memo()->document()->isModified());
+}
+
+TEST_F(ResultFormTest, StopEndsTheSearchAndTheHoldRefusesEditsMeanwhile) {
+    editor::SharedState shared;
+    editor::NetworkEditor editor(shared, dialogs);
+    TResultForm form("Roads", "", "undirNet", dialogs);
+    form.show();
+    long long stepsDone = 0;
+    {
+        ProcedureRun run(editor, form);
+        const auto keepGoing = run.KeepGoing();
+        EXPECT_TRUE(editor.ProcedureRunning());
+        EXPECT_FALSE(editor.StartCommand(editor::MouseCommand::AddPoint));
+        EXPECT_FALSE(form.MayClose());
+        auto* stop = form.findChild<QPushButton*>("ExitBtn");
+        ASSERT_NE(stop, nullptr);
+        EXPECT_TRUE(stop->isVisible());
+        for (long long step = 100; step <= 1'000'000; step += 100) {
+            if (step == 500) QTest::mouseClick(stop, Qt::LeftButton);
+            if (!keepGoing(step)) break;
+            stepsDone = step;
+        }
+    }
+    EXPECT_EQ(stepsDone, 400);
+    EXPECT_FALSE(editor.ProcedureRunning());
+    EXPECT_TRUE(form.findChild<QPushButton*>("CloseBtn")->isVisible());
+    EXPECT_EQ(dialogs.warnings.size(), 2u);
+    EXPECT_TRUE(form.MayClose());
+}
+
+} // namespace
+} // namespace tovo::simulation
