@@ -42,19 +42,31 @@ private:
                lastParameterLetter_ == parameterLetter && SameText(lastText_, compiled);
     }
 
-    // Word by word: cheaper than a library call for the short texts at hand.
+    // Word by word, the last word overlapping: cheaper than a library call
+    // for the short texts at hand.
     static bool SameText(std::string_view a, std::string_view b) {
-        if (a.size() != b.size()) return false;
-        std::size_t i = 0;
-        for (; i + sizeof(std::uint64_t) <= a.size(); i += sizeof(std::uint64_t)) {
-            std::uint64_t left, right;
-            std::memcpy(&left, a.data() + i, sizeof left);
-            std::memcpy(&right, b.data() + i, sizeof right);
-            if (left != right) return false;
+        const std::size_t size = a.size();
+        if (size != b.size()) return false;
+        if (size >= sizeof(std::uint64_t)) {
+            for (std::size_t i = 0; i + sizeof(std::uint64_t) < size; i += sizeof(std::uint64_t))
+                if (Load<std::uint64_t>(a, i) != Load<std::uint64_t>(b, i)) return false;
+            const std::size_t last = size - sizeof(std::uint64_t);
+            return Load<std::uint64_t>(a, last) == Load<std::uint64_t>(b, last);
         }
-        for (; i < a.size(); ++i)
+        if (size >= sizeof(std::uint32_t)) {
+            const std::size_t last = size - sizeof(std::uint32_t);
+            return Load<std::uint32_t>(a, 0) == Load<std::uint32_t>(b, 0) &&
+                   Load<std::uint32_t>(a, last) == Load<std::uint32_t>(b, last);
+        }
+        for (std::size_t i = 0; i < size; ++i)
             if (a[i] != b[i]) return false;
         return true;
+    }
+
+    template <typename Word> static Word Load(std::string_view text, std::size_t at) {
+        Word word;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        return word;
     }
 
     const Program& Lookup(char variableLetter, char parameterLetter, std::string_view compiled,

@@ -164,6 +164,22 @@ TEST_F(EngineTest, NestingBeyondTheLimitIsUndefinedNotACrash) {
     }
 }
 
+// Texts of equal length that differ in one byte are different formulas, also
+// when evaluated one right after the other.
+TEST_F(EngineTest, TellsApartTextsThatDifferInOneByte) {
+    for (std::size_t length = 1; length <= 20; ++length) {
+        for (std::size_t position = 0; position < length; ++position) {
+            std::string ones(length, '1');
+            std::string other = ones;
+            other[position] = '2';
+            const double first = EvaluateExpression(ones, 0);
+            const double second = EvaluateExpression(other, 0);
+            EXPECT_NE(first, second) << length << " " << position;
+            EXPECT_EQ(EvaluateExpression(ones, 0), first);
+        }
+    }
+}
+
 TEST_F(EngineTest, ParameterValueIsUsed) {
     Engine().ParameterValue = 2.5;
     EXPECT_EQ(EvaluateExpression(Compiled("p*x"), 2), 5);
