@@ -332,6 +332,10 @@ void TfmRepere::Remplir(const Repere& r) {
 }
 
 bool TfmRepere::CheckConstant(Sorte sorte) {
+    return CheckConstant(sorte, LogarithmicFor(sorte));
+}
+
+bool TfmRepere::CheckConstant(Sorte sorte, bool logarithmic) {
     ConstantField& field = Field(sorte);
     const QString text = field.edit->text();
     if (checking_ || text == field.shownText) return true;
@@ -347,7 +351,7 @@ bool TfmRepere::CheckConstant(Sorte sorte) {
         problem = Constante(text, sorte == Sorte::UniteX
                                       ? " (unité de graduation en X) n'est pas strictement positive"
                                       : " n'est pas strictement positive");
-    } else if (LogarithmicFor(sorte) && !LogarithmicOriginValid(constant->value)) {
+    } else if (logarithmic && !LogarithmicOriginValid(constant->value)) {
         // A logarithmic axis starts from a positive origin.
         problem = Constante(text, " n'est pas strictement positive");
     }
@@ -368,21 +372,28 @@ bool TfmRepere::CheckConstant(Sorte sorte) {
 void TfmRepere::ToggleLogarithmic(Sorte origine, bool logarithmic) {
     QCheckBox* box = origine == Sorte::OrigineX ? cbLogX_ : cbLogY_;
     ConstantField& field = Field(origine);
-    if (!CheckConstant(origine)) {
+    // The text typed so far is checked as the axis was before the click.
+    if (!CheckConstant(origine, !logarithmic)) {
         box->setChecked(!logarithmic);
         return;
     }
     const int digits =
         (origine == Sorte::OrigineX ? udChiffresSignificatifsX_ : udChiffresSignificatifsY_)
             ->value();
-    const double turned = logarithmic ? std::pow(10.0, field.value) : std::log10(field.value);
-    if (!std::isfinite(turned) || (logarithmic && !LogarithmicOriginValid(turned))) {
-        box->setChecked(!logarithmic);
-        Signaler(Constante(QStringLiteral("10^") + field.edit->text(), " n'est pas correcte"));
-        return;
+    if (logarithmic) {
+        const double power = std::pow(10.0, field.value);
+        if (!LogarithmicOriginValid(power)) {
+            box->setChecked(false);
+            Signaler(Constante(QStringLiteral("10^") + field.edit->text(), " n'est pas correcte"));
+            return;
+        }
+        field.edit->clear();
+        ShowConstant(field, power, false, digits);
+    } else if (LogarithmicOriginValid(field.value)) {
+        field.edit->clear();
+        ShowConstant(field, std::log10(field.value), false, digits);
     }
-    field.edit->clear();
-    ShowConstant(field, turned, false, digits);
+    // An origin that has no logarithm (read from a damaged file) stays as it is.
     UpdateLogControls();
     UpdateInformation();
 }

@@ -59,6 +59,7 @@ private:
     // Checks a field's text; false (after the message, with the previous value
     // put back) when it is not acceptable.
     bool CheckConstant(Sorte sorte);
+    bool CheckConstant(Sorte sorte, bool logarithmic);
     [[nodiscard]] ConstantField& Field(Sorte sorte);
     [[nodiscard]] bool LogarithmicFor(Sorte sorte) const;
     void ToggleLogarithmic(Sorte origine, bool logarithmic);

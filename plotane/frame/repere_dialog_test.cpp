@@ -229,6 +229,28 @@ TEST_F(RepereDialog, LogarithmicAxisRefusesAnOriginThatIsNotPositive) {
     EXPECT_TRUE(std::isfinite(w.Ymin) && w.Ymin > 0);
 }
 
+TEST_F(RepereDialog, TypedOriginIsTurnedWhenTheBoxIsTickedBeforeLeavingTheField) {
+    Control("edOrigineAxeX")->setText("-1"); // still in the field
+    Control<QCheckBox>("cbLogX")->click();
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_EQ(Text("edOrigineAxeX"), "0,1");
+    PressOK();
+    EXPECT_DOUBLE_EQ(dialog_.Resultat().OrigineAxeX, 0.1);
+    EXPECT_TRUE(dialog_.Resultat().EchelleLogX);
+}
+
+TEST_F(RepereDialog, DamagedLogarithmicFrameCanBeMadeLinearAgain) {
+    repere_.EchelleLogX = true;
+    repere_.OrigineAxeX = -1; // as a damaged file could give it
+    dialog_.Remplir(repere_);
+    Control<QCheckBox>("cbLogX")->click();
+    EXPECT_FALSE(Control<QCheckBox>("cbLogX")->isChecked());
+    EXPECT_EQ(Text("edOrigineAxeX"), "-1");
+    PressOK();
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_FALSE(dialog_.Resultat().EchelleLogX);
+}
+
 TEST_F(RepereDialog, TickingTheLogBoxWithAHugeOriginIsRefused) {
     Type("edOrigineAxeX", "400");
     Control<QCheckBox>("cbLogX")->click(); // 10^400 is no number
