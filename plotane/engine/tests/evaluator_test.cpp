@@ -167,7 +167,7 @@ TEST_F(EngineTest, NestingBeyondTheLimitIsUndefinedNotACrash) {
 // Texts of equal length that differ in one byte are different formulas, also
 // when evaluated one right after the other.
 TEST_F(EngineTest, TellsApartTextsThatDifferInOneByte) {
-    for (std::size_t length = 1; length <= 20; ++length) {
+    for (std::size_t length = 1; length <= 15; ++length) { // exact in a double
         for (std::size_t position = 0; position < length; ++position) {
             std::string ones(length, '1');
             std::string other = ones;
