@@ -167,16 +167,17 @@ TEST_F(EngineTest, NestingBeyondTheLimitIsUndefinedNotACrash) {
 // Texts of equal length that differ in one byte are different formulas, also
 // when evaluated one right after the other.
 TEST_F(EngineTest, TellsApartTextsThatDifferInOneByte) {
-    for (std::size_t length = 1; length <= 15; ++length) { // exact in a double
-        for (std::size_t position = 0; position < length; ++position) {
-            std::string ones(length, '1');
+    // "1", "1+1", "1+1+1", ...: a sum, so any changed digit changes the value.
+    std::string ones = "1";
+    while (ones.size() <= 41) {
+        for (std::size_t position = 0; position < ones.size(); position += 2) {
             std::string other = ones;
             other[position] = '2';
             const double first = EvaluateExpression(ones, 0);
-            const double second = EvaluateExpression(other, 0);
-            EXPECT_NE(first, second) << length << " " << position;
-            EXPECT_EQ(EvaluateExpression(ones, 0), first);
+            EXPECT_EQ(EvaluateExpression(other, 0), first + 1) << other;
+            EXPECT_EQ(EvaluateExpression(ones, 0), first) << ones;
         }
+        ones += "+1";
     }
 }
 
