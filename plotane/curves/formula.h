@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace plotane::curves {
+
+// A formula compiled once for a plotter, evaluated under the letter in force.
+class Formula {
+public:
+    // Nothing when the text is empty or does not compile under `letter`.
+    static std::optional<Formula> Compile(std::string_view source, char letter);
+    explicit Formula(std::string compiled) : compiled_(std::move(compiled)) {}
+
+    // The value, or nothing where the formula is undefined or not finite.
+    [[nodiscard]] std::optional<double> operator()(double x) const;
+    [[nodiscard]] const std::string& Compiled() const { return compiled_; }
+
+private:
+    std::string compiled_;
+};
+
+} // namespace plotane::curves
