@@ -48,6 +48,18 @@ TEST_F(QtCanvasTest, FillRectCoversExactlyTheRectangle) {
     EXPECT_EQ(At(picture, 4, 3), colours::White);
 }
 
+TEST_F(QtCanvasTest, LinesFromFarAwayPointsStillCrossTheImage) {
+    ImageCanvas image(10, 10, 96, colours::White);
+    auto& canvas = image.Surface();
+    canvas.SetPen({.colour = colours::Black, .width = 2});
+    const int far = 1 << 24;
+    canvas.Line({-far, 5}, {far, 5});
+    canvas.Line({3, -far}, {3, far});
+    const QImage picture = image.Finish();
+    EXPECT_EQ(At(picture, 7, 5), colours::Black);
+    EXPECT_EQ(At(picture, 3, 8), colours::Black);
+}
+
 TEST_F(QtCanvasTest, TinyEllipsesStillMarkTheirPixel) {
     ImageCanvas image(10, 10, 96, colours::White);
     auto& canvas = image.Surface();

@@ -3,7 +3,10 @@
 #include "platform/canvas/qt_canvas.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace plotane::frame {
@@ -88,6 +91,33 @@ TEST_F(FrameRender, ZoomDoublesTheImageAndTheFonts) {
     EXPECT_EQ(state.context.TaillesPolices.Taille(10), 20);
     const FrameMapping map = state.Mapping();
     EXPECT_EQ(At(image, map.WorldToPixelX(2.5), map.WorldToPixelY(0)), Black);
+}
+
+TEST_F(FrameRender, PrinterTargetDrawsIntoAPdfPage) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("cadre.pdf");
+    DocumentState state;
+    state.context.Cible = CibleDessin::Imprimante;
+    PrepareFrame(state);
+    {
+        QPdfWriter pdf(path);
+        pdf.setResolution(state.context.DpiPageX);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        QPainter painter(&pdf);
+        platform::QtCanvas canvas(painter, FontDpi(state.context));
+        state.context.CanvasCourant = &canvas;
+        DrawPageAndFrame(state);
+        DrawGrid(state);
+        DrawFullGraduations(state);
+        DrawAxes(state);
+        state.context.CanvasCourant = nullptr;
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_GT(bytes.size(), 10000); // thousands of grid discs
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,23 +17,34 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <ostream>
 
 namespace plotane::frame {
 namespace {
 
+// The application lives from before the first test to after the last one and
+// goes before the program's own exit, while Qt's internals still exist.
+class QtApplication : public ::testing::Environment {
+public:
+    void SetUp() override {
+        static int argc = 1;
+        static char name[] = "plotane_frame_widgets_test";
+        static char* argv[] = {name, nullptr};
+        application_ = std::make_unique<QApplication>(argc, argv);
+    }
+    void TearDown() override { application_.reset(); }
+
+private:
+    std::unique_ptr<QApplication> application_;
+};
+
+[[maybe_unused]] const auto* const kQtApplication =
+    ::testing::AddGlobalTestEnvironment(new QtApplication); // gtest owns it
+
 class RepereDialog : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (QApplication::instance() == nullptr) {
-            static int argc = 1;
-            static char name[] = "plotane_frame_widgets_test";
-            static char* argv[] = {name, nullptr};
-            static QApplication app(argc, argv);
-        }
-    }
-
     RepereDialog() {
         dialog_.SetMessageSink([this](const QString& text) { messages_.push_back(text); });
         dialog_.Remplir(repere_);
@@ -257,6 +269,16 @@ TEST_F(RepereDialog, TickingTheLogBoxWithAHugeOriginIsRefused) {
     EXPECT_FALSE(Control<QCheckBox>("cbLogX")->isChecked());
     EXPECT_EQ(Text("edOrigineAxeX"), "400");
     ASSERT_EQ(messages_.size(), 1u);
+}
+
+TEST_F(RepereDialog, EscapeClosesLikeCancel) {
+    Type("edOrigineAxeX", "5");
+    dialog_.show();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&dialog_, &escape);
+    EXPECT_EQ(dialog_.result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog_.isVisible());
+    EXPECT_EQ(dialog_.Resultat().OrigineAxeX, 0);
 }
 
 TEST_F(RepereDialog, CancelLeavesTheFrameAlone) {
