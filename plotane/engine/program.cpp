@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <numbers>
 
 namespace plotane::engine {
@@ -247,129 +248,125 @@ Program Program::Translate(std::string_view compiled) {
 double Program::Run(double x, EvaluationContext& context, int depth) const {
     if (alwaysUndefined_ || depth + nesting_ > MaxNestingDepth) return Undefined;
     if (usesVariable_ && !std::isfinite(x)) return Undefined;
-    constexpr std::size_t LocalStackSize = 32;
-    if (stackSize_ <= LocalStackSize) {
-        std::array<double, LocalStackSize> stack;
-        return Execute(stack.data(), x, context, depth);
-    }
-    std::vector<double> stack(stackSize_);
-    return Execute(stack.data(), x, context, depth);
-}
-
-double Program::Execute(double* stack, double x, EvaluationContext& context, int depth) const {
     const double parameter = usesParameter_ ? Engine().ParameterValue : 0;
     if (!std::isfinite(parameter)) return Undefined;
-    double* end = stack; // one past the topmost value
+    constexpr std::size_t LocalStackSize = 32;
+    std::array<double, LocalStackSize> localStack;
+    std::unique_ptr<double[]> largeStack;
+    double* stack = localStack.data();
+    if (stackSize_ > LocalStackSize) {
+        largeStack = std::make_unique<double[]>(stackSize_);
+        stack = largeStack.get();
+    }
+    // The topmost value lives in `top`; a push moves it below. The first push
+    // moves a placeholder, so the stack needs as many slots as values.
+    double top = 0;
+    double* below = stack; // one past the values under `top`
+    const auto push = [&](double value) {
+        *below++ = top;
+        top = value;
+    };
     for (const Instruction& instruction : code_) {
-        double result = 0;
         switch (instruction.op) {
         case Op::Constant:
-            *end++ = instruction.value;
-            continue;
+            push(instruction.value);
+            break;
         case Op::Variable:
-            *end++ = x;
-            continue;
+            push(x);
+            break;
         case Op::Parameter:
-            *end++ = parameter;
-            continue;
+            push(parameter);
+            break;
         case Op::VariableNegate:
-            *end++ = x;
+            push(x);
             [[fallthrough]];
         case Op::Negate:
-            end[-1] = -end[-1];
-            continue;
+            top = -top;
+            break;
         case Op::Add:
-            --end;
-            result = Finite(end[-1] + end[0]);
+            top = Finite(*--below + top);
             break;
         case Op::Subtract:
-            --end;
-            result = Finite(end[-1] - end[0]);
+            top = Finite(*--below - top);
             break;
         case Op::Multiply:
-            --end;
-            result = FastProduct(end[-1], end[0]);
+            top = FastProduct(*--below, top);
             break;
         case Op::Divide:
-            --end;
-            result = FastQuotient(end[-1], end[0]);
+            top = FastQuotient(*--below, top);
             break;
         case Op::Power:
-            --end;
-            result = PowerValue(end[-1], end[0]);
+            top = PowerValue(*--below, top);
             break;
         case Op::Other:
-            --end;
-            result = OperatorValue(instruction.symbol, end[-1], end[0]);
+            top = OperatorValue(instruction.symbol, *--below, top);
             break;
         case Op::VariableAddConstant:
-            *end++ = x;
+            push(x);
             [[fallthrough]];
         case Op::AddConstant:
-            result = Finite(end[-1] + instruction.value);
+            top = Finite(top + instruction.value);
             break;
         case Op::VariableSubtractConstant:
-            *end++ = x;
+            push(x);
             [[fallthrough]];
         case Op::SubtractConstant:
-            result = Finite(end[-1] - instruction.value);
+            top = Finite(top - instruction.value);
             break;
         case Op::VariableMultiplyConstant:
-            *end++ = x;
+            push(x);
             [[fallthrough]];
         case Op::MultiplyConstant:
-            result = FastProduct(end[-1], instruction.value);
+            top = FastProduct(top, instruction.value);
             break;
         case Op::VariableHalveConstant:
-            *end++ = x;
+            push(x);
             [[fallthrough]];
         case Op::HalveConstant:
-            result = FastHalving(end[-1], instruction.value);
+            top = FastHalving(top, instruction.value);
             break;
         case Op::VariableDivideConstant:
-            *end++ = x;
+            push(x);
             [[fallthrough]];
         case Op::DivideConstant:
-            result = FastQuotient(end[-1], instruction.value);
+            top = FastQuotient(top, instruction.value);
             break;
         case Op::VariablePowerConstant:
-            *end++ = x;
+            push(x);
             [[fallthrough]];
         case Op::PowerConstant:
-            result = PowerValue(end[-1], instruction.value);
+            top = PowerValue(top, instruction.value);
             break;
         case Op::VariableWholePowerConstant:
-            *end++ = x;
+            push(x);
             [[fallthrough]];
         case Op::WholePowerConstant:
-            result = end[-1] == 0 && instruction.number < 0
-                         ? Undefined
-                         : RepeatedProduct(end[-1], instruction.number);
+            top = top == 0 && instruction.number < 0 ? Undefined
+                                                     : RepeatedProduct(top, instruction.number);
             break;
         case Op::VariableOtherConstant:
-            *end++ = x;
+            push(x);
             [[fallthrough]];
         case Op::OtherConstant:
-            result = OperatorValue(instruction.symbol, end[-1], instruction.value);
+            top = OperatorValue(instruction.symbol, top, instruction.value);
             break;
         case Op::VariableFunction:
-            *end++ = x;
+            push(x);
             [[fallthrough]];
         case Op::Function:
-            result = instruction.function(end[-1]);
+            top = instruction.function(top);
             break;
         case Op::VariableReference:
-            *end++ = x;
+            push(x);
             [[fallthrough]];
         case Op::Reference:
-            result = RunReference(instruction.symbol, end[-1], context, depth + instruction.number);
+            top = RunReference(instruction.symbol, top, context, depth + instruction.number);
             break;
         }
-        end[-1] = result;
     }
     // Every step turns an undefined operand into NaN, so one test at the end
     // finds any undefined part.
-    return end[-1];
+    return top;
 }
 
 } // namespace plotane::engine

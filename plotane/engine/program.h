@@ -70,8 +70,6 @@ private:
 
     class Builder;
 
-    double Execute(double* stack, double x, EvaluationContext& context, int depth) const;
-
     std::vector<Instruction> code_;
     std::size_t stackSize_ = 0;
     int nesting_ = 0;
