@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/canvas/colour.h"
+
 #include <numbers>
 
 namespace plotane::frame {
@@ -14,9 +16,9 @@ struct OptionsTrace {
     int EpaisseurFleches = 1;
     int EpaisseurAxes = 1;
     int DiametrePoints = 10; // tenths of a millimetre
-    unsigned CouleurFonctions = 0;
-    unsigned CouleurCourbesParametrees = 0;
-    unsigned CouleurDroites = 0;
+    platform::Colour CouleurFonctions = platform::colours::Black;
+    platform::Colour CouleurCourbesParametrees = platform::colours::Black;
+    platform::Colour CouleurDroites = platform::colours::Black;
     int EpaisseurFonctions = 1;
     int EpaisseurCourbesParametrees = 1;
     int EpaisseurDroites = 1;
