@@ -1,7 +1,9 @@
 #pragma once
 
-// A compact copy of a network's arcs (target and weight only), kept in list
-// order, so the searches run over contiguous memory.
+// Views of a network's arcs for the searches: NetArcs reads the network's
+// own lists (best for one pass), ArcTable is a compact copy of targets and
+// weights in list order (best for searches that scan the arcs many times).
+// Both give, for a point p, the arcs leaving it with `target` and `weight`.
 
 #include "tovo/network/net_record.h"
 
@@ -13,6 +15,17 @@ namespace tovo::algorithms {
 struct Arc {
     int target = 0;
     double weight = 0.0;
+};
+
+class NetArcs {
+public:
+    explicit NetArcs(const network::NetRecord& net) : net_(net) {}
+
+    [[nodiscard]] int pointCount() const { return net_.pointCount(); }
+    [[nodiscard]] std::span<const network::EdgeRecord> from(int p) const { return net_.edges(p); }
+
+private:
+    const network::NetRecord& net_;
 };
 
 class ArcTable {

@@ -1,8 +1,8 @@
 #pragma once
 
-// Dijkstra's method over an ArcTable. The unsettled point with the smallest
-// distance is settled first, the lowest number among equals; only strictly
-// shorter distances replace a point's distance and predecessor.
+// Dijkstra's method over a view of the arcs (NetArcs or ArcTable). The unsettled point with the
+// smallest distance is settled first, the lowest number among equals; only strictly shorter
+// distances replace a point's distance and predecessor.
 
 #include "tovo/algorithms/arc_table.h"
 #include "tovo/network/network_types.h"
@@ -26,8 +26,8 @@ struct PathTree {
 
 /// Settles points from `source` until `stopAt` is settled (0: every reachable
 /// point). `length(p, i, arc)` gives the length of the i-th arc of point p.
-template <class Length>
-[[nodiscard]] PathTree Dijkstra(const ArcTable& arcs, int source, int stopAt, Length&& length) {
+template <class Arcs, class Length>
+[[nodiscard]] PathTree Dijkstra(const Arcs& arcs, int source, int stopAt, Length&& length) {
     const auto size = static_cast<std::size_t>(arcs.pointCount()) + 1;
     PathTree tree{std::vector<double>(size, kUnreached), std::vector<int>(size, 0)};
     std::vector<bool> settled(size, false);
@@ -57,9 +57,10 @@ template <class Length>
 }
 
 /// Plain arc weights as lengths.
-[[nodiscard]] inline PathTree Dijkstra(const ArcTable& arcs, int source, int stopAt = 0) {
+template <class Arcs>
+[[nodiscard]] PathTree Dijkstra(const Arcs& arcs, int source, int stopAt = 0) {
     return Dijkstra(arcs, source, stopAt,
-                    [](int, std::size_t, const Arc& arc) { return arc.weight; });
+                    [](int, std::size_t, const auto& arc) { return arc.weight; });
 }
 
 } // namespace tovo::algorithms

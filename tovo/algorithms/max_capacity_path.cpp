@@ -1,6 +1,5 @@
 #include "tovo/algorithms/max_capacity_path.h"
 
-#include "tovo/algorithms/arc_table.h"
 #include "tovo/algorithms/named_route.h"
 #include "tovo/algorithms/terminals.h"
 #include "tovo/network/text_format.h"
@@ -14,7 +13,6 @@ namespace tovo::algorithms {
 CapacityPath MaxCapacityPath(const network::NetRecord& net, int source, int sink) {
     CapacityPath result;
     if (!net.IsPointNumber(source) || !net.IsPointNumber(sink) || source == sink) return result;
-    const ArcTable arcs(net);
     const auto size = static_cast<std::size_t>(net.pointCount()) + 1;
     constexpr double kNone = -1.0;
     std::vector<double> width(size, kNone);
@@ -32,13 +30,18 @@ CapacityPath MaxCapacityPath(const network::NetRecord& net, int source, int sink
         if (settled[p] || w != width[p]) continue;
         settled[p] = true;
         if (p == sink) break;
-        for (const Arc& arc : arcs.from(p)) {
+        for (const auto& arc : net.edges(p)) {
             const int q = arc.target;
             const double through = std::min(w, arc.weight);
             if (settled[q] || !(through > width[q])) continue;
             width[q] = through;
             predecessor[q] = p;
             queue.push({through, -q});
+        }
+        // No unsettled point is wider than w, so the sink cannot improve.
+        if (width[sink] >= w) {
+            settled[sink] = true;
+            break;
         }
     }
     if (!settled[sink]) return result;

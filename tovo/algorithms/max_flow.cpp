@@ -1,6 +1,5 @@
 #include "tovo/algorithms/max_flow.h"
 
-#include "tovo/algorithms/arc_table.h"
 #include "tovo/algorithms/shortest_paths.h"
 #include "tovo/algorithms/terminals.h"
 #include "tovo/network/text_format.h"
@@ -12,34 +11,63 @@
 namespace tovo::algorithms {
 namespace {
 
-/// Residual capacities in a dense matrix (at most 255 points).
+/// The residual network: every arc paired with its reverse. Opposite arcs of
+/// the network share one pair, so their flows cancel; the two halves of an
+/// "undirNet" edge are such a pair.
 class Residual {
 public:
-    Residual(const network::NetRecord& net)
-        : size_(static_cast<std::size_t>(net.pointCount()) + 1), capacity_(size_ * size_, 0.0),
-          neighbours_(size_) {
-        const ArcTable arcs(net);
-        double largest = 0.0;
-        for (int p = 1; p < static_cast<int>(size_); ++p)
-            for (const Arc& arc : arcs.from(p)) {
-                // An undirected edge is stored in both lists with one weight.
-                capacity_[At(p, arc.target)] = arc.weight;
-                largest = std::max(largest, arc.weight);
+    explicit Residual(const network::NetRecord& net)
+        : size_(static_cast<std::size_t>(net.pointCount()) + 1), begin_(size_ + 1, 0),
+          count_(size_, 0), listBegin_(size_ + 1, 0) {
+        // A point has at most one pair per arc leaving or entering it: one
+        // block of that size per point holds its residual arcs.
+        for (int p = 1; p < static_cast<int>(size_); ++p) {
+            listBegin_[p + 1] = listBegin_[p] + static_cast<int>(net.edges(p).size());
+            for (const auto& arc : net.edges(p)) {
+                ++begin_[p + 1];
+                ++begin_[arc.target + 1];
             }
-        residual_ = capacity_;
+        }
+        for (std::size_t p = 1; p <= size_ - 1; ++p) begin_[p + 1] += begin_[p];
+        arcs_.resize(static_cast<std::size_t>(begin_[size_]));
+        slots_.resize(static_cast<std::size_t>(listBegin_[size_]));
+
+        std::vector<int> position(size_, -1);
+        double largest = 0.0;
+        for (int p = 1; p < static_cast<int>(size_); ++p) {
+            const auto mark = [&](int value) {
+                for (int i = begin_[p]; i < begin_[p] + count_[p]; ++i)
+                    position[arcs_[i].target] = value < 0 ? -1 : i;
+            };
+            mark(0);
+            int slot = listBegin_[p];
+            for (const auto& arc : net.edges(p)) {
+                const int q = arc.target;
+                largest = std::max(largest, arc.weight);
+                if (position[q] < 0) {
+                    // A new pair: this arc and a reverse of no capacity of its own.
+                    const int forward = begin_[p] + count_[p]++;
+                    const int backward = begin_[q] + count_[q]++;
+                    arcs_[forward] = {q, 0.0, 0.0, backward};
+                    arcs_[backward] = {p, 0.0, 0.0, forward};
+                    position[q] = forward;
+                }
+                ResidualArc& forward = arcs_[position[q]];
+                forward.capacity = arc.weight;
+                forward.residual += arc.weight;
+                slots_[slot++] = position[q];
+            }
+            mark(-1);
+        }
         epsilon_ = largest * 1e-12;
-        for (int p = 1; p < static_cast<int>(size_); ++p)
-            for (int q = 1; q < static_cast<int>(size_); ++q)
-                if (capacity_[At(p, q)] > 0.0 || capacity_[At(q, p)] > 0.0)
-                    neighbours_[p].push_back(q);
     }
 
     double Run(int source, int sink) {
         double total = 0.0;
         level_.resize(size_);
-        nextNeighbour_.resize(size_);
+        next_.resize(size_);
         while (Layer(source, sink)) {
-            std::fill(nextNeighbour_.begin(), nextNeighbour_.end(), 0);
+            std::copy(begin_.begin(), begin_.end() - 1, next_.begin());
             for (;;) {
                 const double pushed = Push(source, sink, std::numeric_limits<double>::infinity());
                 if (pushed <= 0.0) break;
@@ -49,27 +77,36 @@ public:
         return total;
     }
 
-    /// Net flow from p to q (negative when it runs from q to p).
-    [[nodiscard]] double NetFlow(int p, int q) const {
-        return capacity_[At(p, q)] - residual_[At(p, q)];
+    /// Flow through the i-th arc of point p's list: for a directed arc the
+    /// positive part of the pair's net flow, for an undirected edge the net
+    /// flow in either direction.
+    [[nodiscard]] double ArcFlow(int p, std::size_t i, bool undirected) const {
+        const ResidualArc& forward = arcs_[slots_[listBegin_[p] + static_cast<int>(i)]];
+        const ResidualArc& backward = arcs_[forward.reverse];
+        if (undirected) return std::abs(backward.residual - forward.residual) / 2;
+        return std::clamp(forward.capacity - forward.residual, 0.0, forward.capacity);
     }
     [[nodiscard]] double Epsilon() const { return epsilon_; }
 
 private:
-    [[nodiscard]] std::size_t At(int p, int q) const {
-        return static_cast<std::size_t>(p) * size_ + static_cast<std::size_t>(q);
-    }
+    struct ResidualArc {
+        int target;
+        double capacity; ///< the network arc's own weight (0 for a pure reverse)
+        double residual;
+        int reverse; ///< index of the reverse arc
+    };
 
     bool Layer(int source, int sink) {
         std::fill(level_.begin(), level_.end(), -1);
-        std::vector<int> queue{source};
+        queue_.assign(1, source);
         level_[source] = 0;
-        for (std::size_t head = 0; head < queue.size(); ++head) {
-            const int p = queue[head];
-            for (const int q : neighbours_[p]) {
-                if (level_[q] >= 0 || residual_[At(p, q)] <= epsilon_) continue;
-                level_[q] = level_[p] + 1;
-                queue.push_back(q);
+        for (std::size_t head = 0; head < queue_.size(); ++head) {
+            const int p = queue_[head];
+            for (int i = begin_[p]; i < begin_[p] + count_[p]; ++i) {
+                const ResidualArc& arc = arcs_[i];
+                if (level_[arc.target] >= 0 || arc.residual <= epsilon_) continue;
+                level_[arc.target] = level_[p] + 1;
+                queue_.push_back(arc.target);
             }
         }
         return level_[sink] >= 0;
@@ -78,15 +115,14 @@ private:
     double Push(int p, int sink, double limit) {
         if (p == sink) return limit;
         double sent = 0.0;
-        auto& next = nextNeighbour_[p];
-        for (; next < neighbours_[p].size(); ++next) {
-            const int q = neighbours_[p][next];
-            double& forward = residual_[At(p, q)];
-            if (level_[q] != level_[p] + 1 || forward <= epsilon_) continue;
-            const double pushed = Push(q, sink, std::min(limit - sent, forward));
+        const int end = begin_[p] + count_[p];
+        for (auto& next = next_[p]; next < end; ++next) {
+            ResidualArc& arc = arcs_[next];
+            if (level_[arc.target] != level_[p] + 1 || arc.residual <= epsilon_) continue;
+            const double pushed = Push(arc.target, sink, std::min(limit - sent, arc.residual));
             if (pushed <= 0.0) continue;
-            forward -= pushed;
-            residual_[At(q, p)] += pushed;
+            arc.residual -= pushed;
+            arcs_[arc.reverse].residual += pushed;
             sent += pushed;
             if (limit - sent <= epsilon_) break; // this arc may still have room
         }
@@ -95,11 +131,14 @@ private:
     }
 
     std::size_t size_;
-    std::vector<double> capacity_;
-    std::vector<double> residual_;
-    std::vector<std::vector<int>> neighbours_;
+    std::vector<int> begin_;     ///< first residual arc of each point
+    std::vector<int> count_;     ///< residual arcs in use from begin_
+    std::vector<int> listBegin_; ///< first entry in slots_ of each point's list
+    std::vector<ResidualArc> arcs_;
+    std::vector<int> slots_; ///< residual arc of each network arc, in list order
     std::vector<int> level_;
-    std::vector<std::size_t> nextNeighbour_;
+    std::vector<int> next_;
+    std::vector<int> queue_;
     double epsilon_ = 0.0;
 };
 
@@ -120,20 +159,9 @@ MaxFlow ComputeMaxFlow(const network::NetRecord& net, int source, int sink) {
 
     Residual residual(net);
     result.value = residual.Run(source, sink);
-    const bool undirected = net.IsUndirNet();
     for (int p = 1; p <= n; ++p) {
-        const auto arcs = net.edges(p);
-        for (std::size_t i = 0; i < arcs.size(); ++i) {
-            const int q = arcs[i].target;
-            double flow = 0.0;
-            if (undirected) {
-                // Both directions share the capacity: the net flow is half the
-                // difference of the two residuals' gains.
-                flow = std::abs(residual.NetFlow(p, q) - residual.NetFlow(q, p)) / 2;
-            } else {
-                // Opposite arcs cancel: the arc carries the positive net flow.
-                flow = std::clamp(residual.NetFlow(p, q), 0.0, arcs[i].weight);
-            }
+        for (std::size_t i = 0; i < result.arcFlows[p].size(); ++i) {
+            const double flow = residual.ArcFlow(p, i, net.IsUndirNet());
             result.arcFlows[p][i] = flow <= residual.Epsilon() ? 0.0 : flow;
         }
     }

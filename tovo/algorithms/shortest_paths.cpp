@@ -20,18 +20,16 @@ struct SubNetSearch {
 
     double Distance(network::NetRecord& net, int source, int sink, int depth,
                     std::vector<int>* path) {
-        const ArcTable arcs(net);
-        const auto length = [&](int p, std::size_t i, const Arc& arc) {
-            const auto& subNet = net.edges(p)[i].subNet;
-            if (!subNet) return arc.weight;
-            return SubNetLength(net, p, arc, *subNet, depth);
+        const auto length = [&](int p, std::size_t, const network::EdgeRecord& arc) {
+            if (!arc.subNet) return arc.weight;
+            return SubNetLength(net, p, arc, *arc.subNet, depth);
         };
-        const PathTree tree = Dijkstra(arcs, source, sink, length);
+        const PathTree tree = Dijkstra(NetArcs(net), source, sink, length);
         if (path) *path = tree.PathTo(sink);
         return tree.distance[sink] >= kUnreached ? -1.0 : tree.distance[sink];
     }
 
-    double SubNetLength(const network::NetRecord& owner, int from, const Arc& arc,
+    double SubNetLength(const network::NetRecord& owner, int from, const network::EdgeRecord& arc,
                         network::NetRecord& subNet, int depth) {
         if (const auto found = cachedLengths.find(&subNet); found != cachedLengths.end())
             return found->second;
@@ -109,7 +107,7 @@ ProcedureResult RunAllShortestPaths(network::NetRecord& net, int source, const R
     if (net.pointCount() < 2) return Refusal(std::string(kTrivialNetworkWarning));
     if (auto warning = SourceWarning(net, source)) return Refusal(std::move(*warning));
     net.source = static_cast<std::uint16_t>(source);
-    const PathTree tree = Dijkstra(ArcTable(net), source);
+    const PathTree tree = Dijkstra(NetArcs(net), source);
 
     const std::string s = std::to_string(source);
     ReportWriter report("        All Shortest Path  from Source", net, clock);

@@ -1,6 +1,5 @@
 #include "tovo/algorithms/spanning_tree.h"
 
-#include "tovo/algorithms/arc_table.h"
 #include "tovo/network/text_format.h"
 
 #include <functional>
@@ -12,7 +11,6 @@ SpanningTree PrimTree(const network::NetRecord& net) {
     const int n = net.pointCount();
     SpanningTree tree;
     if (n < 1) return tree;
-    const ArcTable arcs(net);
     std::vector<double> key(static_cast<std::size_t>(n) + 1, network::kMaxWeight);
     std::vector<int> parent(static_cast<std::size_t>(n) + 1, 0);
     std::vector<bool> inTree(static_cast<std::size_t>(n) + 1, false);
@@ -22,7 +20,7 @@ SpanningTree PrimTree(const network::NetRecord& net) {
 
     const auto addToTree = [&](int p) {
         inTree[p] = true;
-        for (const Arc& arc : arcs.from(p)) {
+        for (const auto& arc : net.edges(p)) {
             const int q = arc.target;
             if (inTree[q] || !(arc.weight < key[q])) continue;
             key[q] = arc.weight;
