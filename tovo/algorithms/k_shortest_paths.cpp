@@ -66,31 +66,40 @@ KShortestLengths ComputeKShortestLengths(const network::NetRecord& net,
     std::vector<double> candidates;
     const auto update = [&](int target, bool fromLater) {
         candidates.clear();
+        const auto& current = found.lengths[target];
+        // A full list only takes values below its largest.
+        const double bound = current.size() == k ? current.back() : kAbsentLength;
         for (const InArc& arc : incoming[target]) {
             if ((position[arc.from] > position[target]) != fromLater) continue;
             for (const double length : found.lengths[arc.from]) {
                 const double sum = length + arc.weight;
-                if (sum < kAbsentLength) candidates.push_back(sum);
+                if (!(sum < bound)) break; // the lists are increasing
+                candidates.push_back(sum);
             }
         }
         return MergeSmallest(found.lengths[target], candidates, k);
     };
 
     const int limit = std::clamp(request.maxIterations, kMinIterations, kMaxIterations);
-    for (;;) {
+    long long updates = 0;
+    // One sweep over the targets in the given order; true when a list changed.
+    const auto sweep = [&](auto first, auto last, bool fromLater) {
+        bool changed = false;
+        for (auto it = first; it != last && !found.stopped; ++it) {
+            changed |= update(*it, fromLater);
+            if (++updates % 100 == 0 && keepGoing && !keepGoing(updates)) found.stopped = true;
+        }
+        return changed;
+    };
+    while (!found.stopped) {
         if (found.iterations >= limit) {
             found.limitReached = true;
             break;
         }
-        if (keepGoing && !keepGoing(found.iterations)) {
-            found.stopped = true;
-            break;
-        }
         ++found.iterations;
-        bool changed = false;
-        for (auto it = order.rbegin(); it != order.rend(); ++it) changed |= update(*it, true);
-        for (const int target : order) changed |= update(target, false);
-        if (!changed) break;
+        const bool downwards = sweep(order.rbegin(), order.rend(), true);
+        const bool upwards = sweep(order.begin(), order.end(), false);
+        if (!downwards && !upwards) break;
     }
     return found;
 }

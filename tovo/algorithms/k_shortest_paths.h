@@ -32,6 +32,7 @@ struct KShortestLengths {
     bool stopped = false;
 };
 
+/// keepGoing is called every 100 list updates with the number of updates.
 [[nodiscard]] KShortestLengths ComputeKShortestLengths(const network::NetRecord& net,
                                                        const KShortestRequest& request,
                                                        const KeepGoing& keepGoing = {});
