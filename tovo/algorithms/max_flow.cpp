@@ -153,16 +153,17 @@ Colour FlowColour(double flow, double weight, double epsilon) {
 MaxFlow ComputeMaxFlow(const network::NetRecord& net, int source, int sink) {
     MaxFlow result;
     const int n = net.pointCount();
-    result.arcFlows.resize(static_cast<std::size_t>(n) + 1);
-    for (int p = 1; p <= n; ++p) result.arcFlows[p].assign(net.edges(p).size(), 0.0);
+    result.firstArc.assign(static_cast<std::size_t>(n) + 2, 0);
+    for (int p = 1; p <= n; ++p) result.firstArc[p + 1] = result.firstArc[p] + net.edges(p).size();
+    result.arcFlows.assign(result.firstArc[n + 1], 0.0);
     if (!net.IsPointNumber(source) || !net.IsPointNumber(sink) || source == sink) return result;
 
     Residual residual(net);
     result.value = residual.Run(source, sink);
     for (int p = 1; p <= n; ++p) {
-        for (std::size_t i = 0; i < result.arcFlows[p].size(); ++i) {
+        for (std::size_t i = 0; i < net.edges(p).size(); ++i) {
             const double flow = residual.ArcFlow(p, i, net.IsUndirNet());
-            result.arcFlows[p][i] = flow <= residual.Epsilon() ? 0.0 : flow;
+            result.arcFlows[result.firstArc[p] + i] = flow <= residual.Epsilon() ? 0.0 : flow;
         }
     }
     return result;
@@ -178,7 +179,7 @@ ProcedureResult RunMaxFlow(network::NetRecord& net, int source, int sink,
     const MaxFlow flow = ComputeMaxFlow(net, source, sink);
     for (int p = 1; p <= net.pointCount(); ++p) {
         const auto arcs = net.edgesForUpdate(p);
-        for (std::size_t i = 0; i < arcs.size(); ++i) arcs[i].flow = flow.arcFlows[p][i];
+        for (std::size_t i = 0; i < arcs.size(); ++i) arcs[i].flow = flow.FlowOf(p, i);
     }
     net.modified = true;
 

@@ -17,9 +17,15 @@ namespace tovo::algorithms {
 
 struct MaxFlow {
     double value = 0.0;
-    /// arcFlows[p][i]: flow of the i-th arc of point p, in list order
-    /// (index 0 unused); both halves of an undirected edge carry the same value.
-    std::vector<std::vector<double>> arcFlows;
+    /// Flows of every arc, point by point in list order; both halves of an
+    /// undirected edge carry the same value.
+    std::vector<double> arcFlows;
+
+    /// Flow of the i-th arc in point p's list.
+    [[nodiscard]] double FlowOf(int p, std::size_t i) const { return arcFlows[firstArc[p] + i]; }
+
+    /// Where each point's arcs start in arcFlows (index 0 unused).
+    std::vector<std::size_t> firstArc;
 };
 
 [[nodiscard]] MaxFlow ComputeMaxFlow(const network::NetRecord& net, int source, int sink);
