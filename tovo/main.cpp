@@ -1,8 +1,10 @@
-// tovo: a graph-theory workbench. This build runs the command line only.
+// tovo: a graph-theory workbench. Without options it is the desktop program;
+// with options it works on the command line, without a window.
 
 #include "tovo/algorithms/run_command.h"
 #include "tovo/app/command_line.h"
 #include "tovo/app/headless.h"
+#include "tovo/editor/desktop.h"
 
 #include <chrono>
 #include <exception>
@@ -10,6 +12,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 int main(int argc, char* argv[]) {
@@ -22,7 +25,10 @@ int main(int argc, char* argv[]) {
                 procedureArguments, std::cout, std::cerr,
                 tovo::algorithms::ClockAt(std::chrono::system_clock::now()));
         }
-        return tovo::app::RunCommand(tovo::app::ParseCommandLine(arguments), std::cout, std::cerr);
+        const tovo::app::Command command = tovo::app::ParseCommandLine(arguments);
+        if (const auto* open = std::get_if<tovo::app::OpenWindows>(&command))
+            return tovo::editor::RunDesktop(argc, argv, open->files);
+        return tovo::app::RunCommand(command, std::cout, std::cerr);
     } catch (const std::bad_alloc&) {
         std::cerr << "Out of Memory!\n";
     } catch (const std::exception& error) {

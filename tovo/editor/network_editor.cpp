@@ -807,6 +807,19 @@ void NetworkEditor::ApplyEdgeEdit(int a, int b, const network::EdgeRecord& edite
     Changed();
 }
 
+void NetworkEditor::Edit(const std::function<bool(NetRecord&)>& edit) {
+    if (procedureRunning_) {
+        dialogs_.Warning(texts::kProcedureInProgress);
+        return;
+    }
+    BeforeChange();
+    if (!edit(Shown())) {
+        undo_.reset();
+        return;
+    }
+    Changed();
+}
+
 // --- levels -----------------------------------------------------------------------
 
 void NetworkEditor::EnterSubNetwork(int a, int b) {

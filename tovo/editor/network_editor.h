@@ -121,6 +121,10 @@ public:
     void ApplyEdgeEdit(int a, int b, const network::EdgeRecord& edited,
                        const std::optional<network::EdgeRecord>& reverse);
 
+    /// Runs an edit made elsewhere (the table) with the usual undo snapshot
+    /// and simulation hook; the edit answers whether it changed anything.
+    void Edit(const std::function<bool(network::NetRecord&)>& edit);
+
     // --- levels ---------------------------------------------------------------
     void UpOneLevel();
     /// Caption of the shown level: the sub-network's name, else empty.

@@ -1,0 +1,44 @@
+#pragma once
+
+// The white "Network" drawing surface: paints the shown network through the
+// canvas into an off-screen image and turns mouse events into editor calls.
+
+#include "tovo/editor/network_editor.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace tovo::editor {
+
+inline constexpr int kSurfaceSize = 2000;
+/// Canvas resolution: font points become pixels as on the original screens.
+inline constexpr int kSurfaceDpi = 96;
+
+class NetworkSurface : public QWidget {
+    Q_OBJECT
+public:
+    NetworkSurface(NetworkEditor& editor, QWidget* parent = nullptr);
+
+    /// The network as the surface shows it, at the given size.
+    [[nodiscard]] QImage Render(int width, int height, bool withSelection = true);
+
+signals:
+    void mouseMovedTo(int x, int y);
+    void changed();
+    void doubleClicked(tovo::editor::DoubleClickTarget target);
+    void contextMenuWanted(const QPoint& globalPosition);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    NetworkEditor& editor_;
+    QImage measureImage_;
+};
+
+} // namespace tovo::editor

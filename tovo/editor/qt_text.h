@@ -1,0 +1,29 @@
+#pragma once
+
+// Conversions between the stored texts and Qt strings.
+
+#include "tovo/editor/windows1252.h"
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+namespace tovo::editor {
+
+inline QString FromUtf8(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+inline std::string ToUtf8(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+/// A stored Windows-1252 name for display.
+inline QString FromStored(std::string_view bytes) {
+    return FromUtf8(Windows1252ToUtf8(bytes));
+}
+/// Display text to store, cut to `maxLength` bytes.
+inline std::string ToStored(const QString& text, std::size_t maxLength) {
+    return Utf8ToWindows1252(ToUtf8(text)).substr(0, maxLength);
+}
+
+} // namespace tovo::editor

@@ -1,0 +1,554 @@
+#include "tovo/editor/tovo_form.h"
+
+#include "tovo/editor/about_box.h"
+#include "tovo/editor/align_palette.h"
+#include "tovo/editor/command_numbers.h"
+#include "tovo/editor/edge_dialog.h"
+#include "tovo/editor/element_palette.h"
+#include "tovo/editor/help_window.h"
+#include "tovo/editor/mdi_child.h"
+#include "tovo/editor/options_dialog.h"
+#include "tovo/editor/point_dialog.h"
+#include "tovo/editor/qt_text.h"
+#include "tovo/network/net_file.h"
+#include "tovo/network/network_files.h"
+#include "tovo/simulation/report_form.h"
+#include "tovo/simulation/result_form.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+namespace tovo::editor {
+namespace {
+
+constexpr std::string_view kProcedureInProgress =
+    "Procedure in Progress!\r\nFirst terminate procedure!";
+
+// The procedures live elsewhere; their items are shown, but disabled.
+const char* const kNetworkProcedures[] = {
+    "Min. Spanning Tree ", "Shortest Path", "All Shortest Path",   "k Shortest Paths",
+    "Max Capacity Path",   "Maximal Flow",  "Travelling Salesman", "Critical Path"};
+const char* const kGraphProcedures[] = {"Metrics",
+                                        "Density",
+                                        "Undensity",
+                                        "Point Cover",
+                                        "Point Coloration (Min)",
+                                        "Quick Color 1",
+                                        "Quick Color 2",
+                                        "Euler Path/Cycle",
+                                        "Hamilton Path/Cycle",
+                                        "Cut Points",
+                                        "Bridges",
+                                        "Automorphisms"};
+
+} // namespace
+
+TTovoForm::TTovoForm(UserDialogs* dialogs, QWidget* parent)
+    : QMainWindow(parent), qtDialogs_(dialogs ? nullptr : std::make_unique<QtUserDialogs>(this)),
+      dialogs_(dialogs ? *dialogs : *qtDialogs_) {
+    setObjectName(QStringLiteral("TTovoForm"));
+    setWindowTitle(QStringLiteral("Tovo"));
+    area_ = new QMdiArea(this);
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(area_);
+    statusBar()->showMessage(QStringLiteral("Ready"));
+
+    // Created once and kept for the whole run, in this order.
+    options_ = new TOptionsDlg(this);
+    pointDialog_ = new TPointFormDlg(dialogs_, this);
+    edgeDialog_ = new TEdgeFormDlg(dialogs_, this);
+    palette_ = new TFormOptionsPallete(shared_, this);
+    align_ = new TAlignForm(this);
+    help_ = new HelpWindow(this);
+    shared_.graphClipboard.InitNet();
+
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setInterval(300);
+    connect(timer_, &QTimer::timeout, this, &TTovoForm::blink);
+    timer_->start();
+
+    BuildActions();
+    BuildMenus();
+    BuildToolBar();
+    connect(align_, &TAlignForm::command, this, &TTovoForm::SendCommand);
+    connect(options_, &TOptionsDlg::helpRequested, help_, &HelpWindow::ShowTopic);
+    connect(pointDialog_, &TPointFormDlg::helpRequested, help_, &HelpWindow::ShowTopic);
+    connect(edgeDialog_, &TEdgeFormDlg::helpRequested, help_, &HelpWindow::ShowTopic);
+    connect(area_, &QMdiArea::subWindowActivated, this, [this] { UpdateActions(); });
+    UpdateActions();
+}
+
+TTovoForm::~TTovoForm() = default;
+
+QAction* TTovoForm::MakeAction(const QString& name, const QString& text,
+                               const QKeySequence& shortcut, const QString& hint, int helpContext,
+                               std::function<void()> run) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(name);
+    if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+    action->setStatusTip(hint.isEmpty() ? QString(text).remove(QLatin1Char('&')) : hint);
+    action->setToolTip(action->statusTip());
+    action->setProperty("helpContext", helpContext);
+    if (run)
+        connect(action, &QAction::triggered, this, std::move(run));
+    else
+        action->setEnabled(false);
+    actions_[name] = action;
+    return action;
+}
+
+QAction* TTovoForm::Action(const QString& name) const {
+    const auto found = actions_.find(name);
+    return found == actions_.end() ? nullptr : found->second;
+}
+
+void TTovoForm::WithChild(const std::function<void(TMDIChild&)>& run) {
+    if (TMDIChild* child = ActiveChild()) run(*child);
+}
+
+void TTovoForm::BuildActions() {
+    const auto command = [this](int number) { return [this, number] { SendCommand(number); }; };
+    const auto view = [this](ViewItem item) {
+        return [this, item] { WithChild([item](TMDIChild& c) { c.ToggleView(item); }); };
+    };
+    MakeAction("New", "&New", QKeySequence::New, "New Net", 1, [this] { NewNetwork(); });
+    MakeAction("Open", "&Open", QKeySequence::Open, "Open", 1, [this] { OpenWithDialog(); });
+    MakeAction("Save", "&Save", QKeySequence::Save, "Save", 1, [this] {
+        if (auto* sub = area_->activeSubWindow())
+            if (auto* report = qobject_cast<simulation::TReportForm*>(sub->widget())) {
+                report->Save();
+                return;
+            }
+        SendCommand(static_cast<int>(CommandNumber::Save));
+    });
+    MakeAction("SaveAs", "Save &As...", {}, {}, 1,
+               [this] { WithChild([](TMDIChild& c) { c.SaveAsWithDialog(); }); });
+    MakeAction("Print", "&Print", QKeySequence::Print, {}, 1,
+               [this] { WithChild([](TMDIChild& c) { c.Print(); }); });
+    MakeAction("PrintSetup", "P&rint Setup...", {}, {}, 1, {});
+    MakeAction("Options", "Options...", {}, {}, 10, [this] { ShowOptions(); });
+    MakeAction("Exit", "E&xit", {}, {}, 1, [this] { close(); });
+
+    MakeAction("Undo", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), {}, 3,
+               [this] { WithChild([](TMDIChild& c) { c.Undo(); }); });
+    MakeAction("Copy", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), "Copy to the graph clipboard",
+               1, [this] { WithChild([](TMDIChild& c) { c.CopyToClipboard(); }); });
+    MakeAction("Paste", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), "Paste the graph clipboard",
+               1, [this] { WithChild([](TMDIChild& c) { c.StartPaste(); }); });
+    MakeAction("AddPoint", "Add Point", {}, {}, 2, command(0));
+    MakeAction("AddEdge", "Add Edge", {}, {}, 2, command(1));
+    MakeAction("DeletePoint", "Delete Point", {}, {}, 3, command(2));
+    MakeAction("DeleteEdge", "Delete Edge", {}, {}, 3, command(3));
+    MakeAction("DeleteComponent", "Delete Component", {}, {}, 3, command(4));
+    MakeAction("DeleteAll", "Delete All", {}, {}, 3, command(5));
+    MakeAction("MovePoint", "Move Point", {}, {}, 4, command(6));
+    MakeAction("MoveComponent", "Move Component", {}, {}, 4, command(7));
+    MakeAction("Retype", "Retype", QKeySequence(Qt::CTRL | Qt::Key_T), "Change Type of the Net", 6,
+               command(8));
+    MakeAction("IncrementXY", "Increase X and  Y Size", QKeySequence(Qt::CTRL | Qt::Key_I), {}, 5,
+               command(9));
+    MakeAction("IncrementX", "Increase X Size", {}, {}, 5, command(10));
+    MakeAction("IncrementY", "Increase Y Size", {}, {}, 5, command(11));
+    MakeAction("DecrementXY", "Decrease  X and  Y Size", QKeySequence(Qt::CTRL | Qt::Key_D), {}, 5,
+               command(12));
+    MakeAction("DecrementX", "Decrease X Size", {}, {}, 5, command(13));
+    MakeAction("DecrementY", "Decrease Y Size", {}, {}, 5, command(14));
+    MakeAction("Fit", "Fit to Screen", QKeySequence(Qt::CTRL | Qt::Key_F), {}, 5, command(15));
+    MakeAction("ShowReport", "Show Report File", {}, {}, 9, command(17));
+    MakeAction("ClearReport", "Clear Report File", {},
+               "Clear Report File for Current NetWork (All informations will be Erased)", 9,
+               command(18));
+    MakeAction("AlignLeft", "Align left Edges", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_L), {}, 4,
+               command(21));
+    MakeAction("AlignRight", "Align right Edges", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R), {},
+               4, command(22));
+    MakeAction("AlignTop", "Align Tops", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T), {}, 4,
+               command(23));
+    MakeAction("AlignBottom", "Align Bottoms", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_B), {}, 4,
+               command(24));
+    MakeAction("SpaceHorizontally", "Space equally, horizontally",
+               QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_H), {}, 4, command(25));
+    MakeAction("SpaceVertically", "Space equally, vertically",
+               QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V), {}, 4, command(26));
+    MakeAction("FillEllipse", "Fill to Ellipse", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E), {},
+               4, command(28));
+    MakeAction("ClearCustom", "Clear custom Point options", {}, {}, 9,
+               [this] { WithChild([](TMDIChild& c) { c.ClearCustomPointOptions(); }); });
+
+    auto* toolbar = MakeAction("ViewToolbar", "Toolbar", {}, {}, 9,
+                               [this] { toolBar_->setVisible(!toolBar_->isVisible()); });
+    toolbar->setCheckable(true);
+    toolbar->setChecked(true);
+    auto* palette = MakeAction("ViewPalette", "New Element Options Palette", {}, {}, 9,
+                               [this] { palette_->setVisible(!palette_->isVisible()); });
+    palette->setCheckable(true);
+    connect(palette_, &TFormOptionsPallete::visibilityChanged, palette, &QAction::setChecked);
+    auto* align = MakeAction("ViewAlign", "Alignment Palette", {}, {}, 9,
+                             [this] { align_->setVisible(!align_->isVisible()); });
+    align->setCheckable(true);
+    connect(align_, &TAlignForm::visibilityChanged, align, &QAction::setChecked);
+    MakeAction("Refresh", "&Refresh Net", QKeySequence(Qt::CTRL | Qt::Key_R), {}, 9,
+               [this] { WithChild([](TMDIChild& c) { c.RefreshNet(); }); });
+    MakeAction("HideAll", "Hide All &Attributes", QKeySequence(Qt::CTRL | Qt::Key_A), {}, 9,
+               [this] { WithChild([](TMDIChild& c) { c.HideAllAttributes(); }); });
+    const std::tuple<const char*, const char*, int, ViewItem> views[] = {
+        {"ShowEdgeName", "Show Edge &Name", Qt::Key_E, ViewItem::EdgeName},
+        {"ShowEdgeWeight", "Show Edge &Weight", Qt::Key_W, ViewItem::EdgeWeight},
+        {"ShowEdgeFlow", "Show  Edge F&low (Reserve)", Qt::Key_L, ViewItem::EdgeFlow},
+        {"ShowPointName", "Show &Point Name", Qt::Key_M, ViewItem::PointName},
+        {"ShowTokens", "Show &Tokens", Qt::Key_K, ViewItem::Tokens},
+        {"ShowEdgeLabels", "Show  Edge labels", 0, ViewItem::EdgeLabels}};
+    for (const auto& [name, text, key, item] : views) {
+        QAction* action =
+            MakeAction(QString::fromLatin1(name), QString::fromLatin1(text),
+                       key ? QKeySequence(Qt::CTRL | key) : QKeySequence(), {}, 9, view(item));
+        action->setCheckable(true);
+    }
+
+    for (const char* name : kNetworkProcedures)
+        MakeAction(QStringLiteral("Procedure ") + QString::fromLatin1(name),
+                   QString::fromLatin1(name), {}, {}, 8, {});
+    for (const char* name : kGraphProcedures)
+        MakeAction(QStringLiteral("Procedure ") + QString::fromLatin1(name),
+                   QString::fromLatin1(name), {}, {}, 7, {});
+    MakeAction("Procedure Simulation", "Simulation", {}, {}, 7, {});
+    MakeAction("Procedure Freeman (BBS)", "Freeman (BBS)", {}, {}, 7, {});
+    MakeAction("Procedure Get Info", "Get Info", QKeySequence(Qt::CTRL | Qt::Key_G), {}, 7, {});
+
+    MakeAction("Cascade", "&Cascade", {}, {}, 1, [this] { area_->cascadeSubWindows(); });
+    MakeAction("TileHorizontally", "&Tile Horizontally", {}, {}, 1, [this] {
+        // Windows stacked one above the other, each as wide as the frame.
+        const auto windows = area_->subWindowList();
+        if (windows.isEmpty()) return;
+        const int height = area_->viewport()->height() / static_cast<int>(windows.size());
+        int y = 0;
+        for (QMdiSubWindow* w : windows) {
+            w->showNormal();
+            w->setGeometry(0, y, area_->viewport()->width(), height);
+            y += height;
+        }
+    });
+    MakeAction("TileVertically", "Tile Vertically", {}, {}, 1, [this] {
+        const auto windows = area_->subWindowList();
+        if (windows.isEmpty()) return;
+        const int width = area_->viewport()->width() / static_cast<int>(windows.size());
+        int x = 0;
+        for (QMdiSubWindow* w : windows) {
+            w->showNormal();
+            w->setGeometry(x, 0, width, area_->viewport()->height());
+            x += width;
+        }
+    });
+    MakeAction("ArrangeIcons", "&Arrange Icons", {}, {}, 1, [this] {
+        // Minimised windows line up along the bottom edge.
+        int x = 0;
+        for (QMdiSubWindow* w : area_->subWindowList())
+            if (w->isMinimized()) {
+                w->move(x, area_->viewport()->height() - w->height());
+                x += w->width();
+            }
+    });
+    MakeAction("HelpContents", "&Contents", QKeySequence::HelpContents, {}, 0,
+               [this] { help_->ShowContents(); });
+    MakeAction("HelpSearch", "&Search for Help On...", {}, {}, 0, [this] { help_->ShowSearch(); });
+    MakeAction("About", "&About...", {}, {}, 0, [this] {
+        AboutBox box(this);
+        box.exec();
+    });
+
+    for (const char* name : {"Save",
+                             "SaveAs",
+                             "Print",
+                             "Undo",
+                             "Copy",
+                             "Paste",
+                             "AddPoint",
+                             "AddEdge",
+                             "DeletePoint",
+                             "DeleteEdge",
+                             "DeleteComponent",
+                             "DeleteAll",
+                             "MovePoint",
+                             "MoveComponent",
+                             "Retype",
+                             "IncrementXY",
+                             "IncrementX",
+                             "IncrementY",
+                             "DecrementXY",
+                             "DecrementX",
+                             "DecrementY",
+                             "Fit",
+                             "ShowReport",
+                             "ClearReport",
+                             "AlignLeft",
+                             "AlignRight",
+                             "AlignTop",
+                             "AlignBottom",
+                             "SpaceHorizontally",
+                             "SpaceVertically",
+                             "FillEllipse",
+                             "ClearCustom",
+                             "Refresh",
+                             "HideAll",
+                             "ShowEdgeName",
+                             "ShowEdgeWeight",
+                             "ShowEdgeFlow",
+                             "ShowPointName",
+                             "ShowTokens",
+                             "ShowEdgeLabels"})
+        documentActions_ << Action(QString::fromLatin1(name));
+}
+
+void TTovoForm::BuildMenus() {
+    const auto add = [this](QMenu* menu, std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            if (name == nullptr)
+                menu->addSeparator();
+            else
+                menu->addAction(Action(QString::fromLatin1(name)));
+        }
+    };
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    add(file, {"New", "Open", "Save", "SaveAs", nullptr, "Print", "PrintSetup", nullptr, "Options",
+               nullptr, "Exit"});
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    add(edit, {"Undo", nullptr});
+    QMenu* clipboard = edit->addMenu(QStringLiteral("TovoClipBoard"));
+    add(clipboard, {"Copy", "Paste"});
+    QMenu* alignMenu = edit->addMenu(QStringLiteral("Align"));
+    add(alignMenu, {"AlignLeft", "AlignRight", "AlignTop", "AlignBottom", "SpaceHorizontally",
+                    "SpaceVertically", "FillEllipse"});
+    add(edit->addMenu(QStringLiteral("Add")), {"AddPoint", "AddEdge"});
+    add(edit->addMenu(QStringLiteral("Delete")),
+        {"DeletePoint", "DeleteEdge", "DeleteComponent", "DeleteAll"});
+    add(edit->addMenu(QStringLiteral("Move")), {"MovePoint", "MoveComponent"});
+    add(edit->addMenu(QStringLiteral("Change Size")),
+        {"IncrementXY", "IncrementX", "IncrementY", "DecrementXY", "DecrementX", "DecrementY",
+         "Fit"});
+    add(edit, {"Retype", nullptr, "ClearCustom"});
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    add(view,
+        {"ViewToolbar", "ViewPalette", "ViewAlign", nullptr, "Refresh", "HideAll", "ShowEdgeName",
+         "ShowEdgeWeight", "ShowEdgeFlow", "ShowPointName", "ShowTokens", "ShowEdgeLabels"});
+    QMenu* property = menuBar()->addMenu(QStringLiteral("&Property"));
+    QMenu* networkMenu = property->addMenu(QStringLiteral("NetWork"));
+    for (const char* name : kNetworkProcedures)
+        networkMenu->addAction(Action(QStringLiteral("Procedure ") + QString::fromLatin1(name)));
+    QMenu* graphMenu = property->addMenu(QStringLiteral("Graph"));
+    for (const char* name : kGraphProcedures)
+        graphMenu->addAction(Action(QStringLiteral("Procedure ") + QString::fromLatin1(name)));
+    property->addMenu(QStringLiteral("Simulation"))->addAction(Action("Procedure Simulation"));
+    add(property, {"Procedure Freeman (BBS)", "Procedure Get Info"});
+    add(property->addMenu(QStringLiteral("Report")), {"ShowReport", "ClearReport"});
+    QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
+    add(window, {"Cascade", "TileHorizontally", "TileVertically", "ArrangeIcons"});
+    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    add(helpMenu, {"HelpContents", "HelpSearch", nullptr, "About"});
+    // F1 on a highlighted menu item opens its topic.
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        connect(menu, &QMenu::hovered, this, [this](QAction* action) {
+            statusBar()->showMessage(action->statusTip());
+            help_->setProperty("context", action->property("helpContext"));
+        });
+    auto* contextHelp = new QAction(this);
+    contextHelp->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(contextHelp, &QAction::triggered, this,
+            [this] { help_->ShowContext(help_->property("context").toInt()); });
+    addAction(contextHelp);
+}
+
+void TTovoForm::BuildToolBar() {
+    toolBar_ = addToolBar(QStringLiteral("Toolbar"));
+    toolBar_->setObjectName(QStringLiteral("ToolBar"));
+    const std::pair<const char*, int> buttons[] = {
+        {"New", -1},        {"Open", -1},       {"Save", 19},         {"AddPoint", 0},
+        {"AddEdge", 1},     {"DeletePoint", 2}, {"DeleteEdge", 3},    {"DeleteComponent", 4},
+        {"DeleteAll", 5},   {"MovePoint", 6},   {"MoveComponent", 7}, {"Retype", 8},
+        {"IncrementXY", 9}, {"IncrementX", 10}, {"IncrementY", 11},   {"DecrementXY", 12},
+        {"DecrementX", 13}, {"DecrementY", 14}, {"Fit", 15},          {"ShowReport", 17},
+        {"ClearReport", 18}};
+    for (const auto& [name, tag] : buttons) {
+        QAction* action = Action(QString::fromLatin1(name));
+        action->setProperty("tag", tag);
+        toolBar_->addAction(action);
+    }
+    toolBar_->addSeparator();
+    step_ = new QSpinBox(toolBar_);
+    step_->setObjectName(QStringLiteral("StepSpin"));
+    step_->setRange(kMinStep, kMaxStep);
+    step_->setValue(shared_.step);
+    step_->setToolTip(QStringLiteral("Step for Size and Move operations"));
+    step_->setStatusTip(step_->toolTip());
+    connect(step_, &QSpinBox::valueChanged, this, [this](int value) { shared_.step = value; });
+    toolBar_->addWidget(step_);
+    connect(toolBar_, &QToolBar::visibilityChanged, Action("ViewToolbar"), &QAction::setChecked);
+}
+
+TMDIChild* TTovoForm::ActiveChild() const {
+    QMdiSubWindow* sub = area_->activeSubWindow();
+    if (!sub) {
+        // Without focus (e.g. while a palette is active), the top window counts.
+        const auto list = area_->subWindowList(QMdiArea::ActivationHistoryOrder);
+        if (list.isEmpty()) return nullptr;
+        sub = list.back();
+    }
+    return qobject_cast<TMDIChild*>(sub->widget());
+}
+
+QList<TMDIChild*> TTovoForm::Children() const {
+    QList<TMDIChild*> children;
+    for (QMdiSubWindow* sub : area_->subWindowList())
+        if (auto* child = qobject_cast<TMDIChild*>(sub->widget())) children << child;
+    return children;
+}
+
+void TTovoForm::UpdateActions() {
+    TMDIChild* child = ActiveChild();
+    for (QAction* action : documentActions_) action->setEnabled(child != nullptr);
+    auto* sub = area_->activeSubWindow();
+    if (sub && qobject_cast<simulation::TReportForm*>(sub->widget()))
+        Action("Save")->setEnabled(true);
+    if (!child) return;
+    const EnabledItems items = child->Editor().Enabled();
+    Action("Copy")->setEnabled(items.copy);
+    Action("Paste")->setEnabled(items.paste);
+    Action("HideAll")->setEnabled(items.hideAllAttributes);
+    Action("Retype")->setEnabled(items.retype);
+    Action("AddEdge")->setEnabled(items.addEdge);
+    Action("DeleteEdge")->setEnabled(items.deleteEdge);
+    for (const char* name :
+         {"DeletePoint", "DeleteComponent", "DeleteAll", "MovePoint", "MoveComponent", "Save"})
+        Action(QString::fromLatin1(name))->setEnabled(items.pointCommands);
+    for (const char* name : {"IncrementXY", "IncrementX", "IncrementY", "DecrementXY", "DecrementX",
+                             "DecrementY", "Fit"})
+        Action(QString::fromLatin1(name))->setEnabled(items.sizeCommands);
+    Action("ShowTokens")->setEnabled(items.showTokens);
+    Action("Undo")->setEnabled(child->Editor().HasUndo());
+    const auto& v = child->Editor().Shown().viewFlags;
+    Action("ShowEdgeName")->setChecked(v.edgeName);
+    Action("ShowEdgeWeight")->setChecked(v.edgeWeight);
+    Action("ShowEdgeFlow")->setChecked(v.edgeFlow);
+    Action("ShowPointName")->setChecked(v.pointName);
+    Action("ShowTokens")->setChecked(v.tokens);
+    Action("ShowEdgeLabels")->setChecked(v.edgeLabels);
+}
+
+QMdiSubWindow* TTovoForm::AddWindow(QWidget* widget) {
+    QMdiSubWindow* sub = area_->addSubWindow(widget);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    connect(sub, &QObject::destroyed, this,
+            [this] { QTimer::singleShot(0, this, [this] { UpdateActions(); }); });
+    sub->resize(640, 480);
+    sub->show();
+    return sub;
+}
+
+TMDIChild* TTovoForm::NewNetwork() {
+    auto* child = new TMDIChild(shared_, dialogs_, {pointDialog_, edgeDialog_});
+    connect(child, &TMDIChild::stateChanged, this, [this] { UpdateActions(); });
+    connect(child, &TMDIChild::reportRequested, this,
+            [this](const QString& report) { OpenReport(report); });
+    AddWindow(child);
+    UpdateActions();
+    return child;
+}
+
+bool TTovoForm::OpenFile(const QString& fileName) {
+    const QString suffix = QFileInfo(fileName).suffix().toUpper();
+    if (suffix == QLatin1String("TXT")) return OpenReport(fileName) != nullptr;
+    if (suffix != QLatin1String("NET") && suffix != QLatin1String("KP")) {
+        dialogs_.Error(network::kInvalidExtensionMessage);
+        return false;
+    }
+    TMDIChild* child = NewNetwork();
+    const bool ok = child->OpenFile(fileName);
+    UpdateActions();
+    return ok;
+}
+
+simulation::TReportForm* TTovoForm::OpenReport(const QString& fileName) {
+    auto* report = new simulation::TReportForm(dialogs_);
+    report->SetMemoFont(
+        QFont(FromUtf8(shared_.options.reportFont.face), shared_.options.reportFont.size));
+    if (!report->Open(fileName)) {
+        delete report;
+        return nullptr;
+    }
+    AddWindow(report);
+    return report;
+}
+
+simulation::TResultForm* TTovoForm::NewResultWindow(TMDIChild& child) {
+    auto* result = new simulation::TResultForm(
+        child.NetworkName(), child.NeverSaved() ? QString() : child.FileName(),
+        FromUtf8(child.Editor().Shown().typeName()), dialogs_);
+    result->SetMemoFont(
+        QFont(FromUtf8(shared_.options.resultFont.face), shared_.options.resultFont.size));
+    AddWindow(result);
+    return result;
+}
+
+void TTovoForm::SendCommand(int number) {
+    WithChild([number](TMDIChild& c) { c.ExecuteCommand(number); });
+    UpdateActions();
+}
+
+void TTovoForm::OpenWithDialog() {
+    const QStringList files = QFileDialog::getOpenFileNames(
+        this, QStringLiteral("Open"), {},
+        QStringLiteral("Net files (*.net);;Report files (*.txt);;KrackPlot files (*.kp)"));
+    for (const QString& file : files) OpenFile(file);
+}
+
+void TTovoForm::ShowOptions() {
+    TMDIChild* child = ActiveChild();
+    if (child) shared_.options.currentOptions = child->Editor().Shown().defaultOptions;
+    options_->Load(shared_.options, child != nullptr);
+    if (options_->exec() != QDialog::Accepted) return;
+    ApplyOptions(options_->Options(), static_cast<int>(options_->Target()));
+}
+
+void TTovoForm::ApplyOptions(const OptionType& options, int applyTarget) {
+    shared_.options = options;
+    shared_.palette.colour = options.foreDefaultColour;
+    palette_->Refresh();
+    const auto target = static_cast<ApplyTarget>(applyTarget);
+    if (target == ApplyTarget::AllGraphs) {
+        for (TMDIChild* child : Children())
+            child->ExecuteCommand(static_cast<int>(CommandNumber::RedrawWithOptions));
+    } else if (target == ApplyTarget::CurrentGraph) {
+        SendCommand(static_cast<int>(CommandNumber::RedrawWithOptions));
+    }
+}
+
+void TTovoForm::closeEvent(QCloseEvent* event) {
+    for (TMDIChild* child : Children())
+        if (child->Editor().ProcedureRunning()) {
+            dialogs_.Warning(kProcedureInProgress);
+            event->ignore();
+            return;
+        }
+    area_->closeAllSubWindows();
+    if (!area_->subWindowList().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    palette_->close();
+    align_->close();
+    help_->close();
+    event->accept();
+}
+
+} // namespace tovo::editor

@@ -1,0 +1,100 @@
+#pragma once
+
+// TTovoForm: the main frame of tovo. It owns the shared state, the shared
+// dialogs and palettes, the tool bar and the menus, and sends commands to
+// the active document window.
+
+#include "tovo/editor/qt_user_dialogs.h"
+#include "tovo/editor/shared_state.h"
+
+#include <QMainWindow>
+
+#include <map>
+#include <memory>
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QSpinBox;
+class QTimer;
+class QToolBar;
+
+namespace tovo::simulation {
+class TReportForm;
+class TResultForm;
+} // namespace tovo::simulation
+
+namespace tovo::editor {
+
+class HelpWindow;
+class TAlignForm;
+class TEdgeFormDlg;
+class TFormOptionsPallete;
+class TMDIChild;
+class TOptionsDlg;
+class TPointFormDlg;
+
+class TTovoForm : public QMainWindow {
+    Q_OBJECT
+public:
+    /// `dialogs` answers every message box; null uses the modal Qt boxes.
+    explicit TTovoForm(UserDialogs* dialogs = nullptr, QWidget* parent = nullptr);
+    ~TTovoForm() override;
+
+    /// Opens a file by its extension: ".net" and ".kp" in a document window,
+    /// ".txt" in a Report window; any other is refused with a message.
+    bool OpenFile(const QString& fileName);
+    TMDIChild* NewNetwork();
+    /// Sends a command number to the active document window.
+    void SendCommand(int number);
+    /// A Result Window for the active network, for a procedure to fill.
+    simulation::TResultForm* NewResultWindow(TMDIChild& child);
+    simulation::TReportForm* OpenReport(const QString& fileName);
+
+    [[nodiscard]] TMDIChild* ActiveChild() const;
+    [[nodiscard]] QList<TMDIChild*> Children() const;
+    [[nodiscard]] SharedState& Shared() { return shared_; }
+    [[nodiscard]] QMdiArea* Area() const { return area_; }
+    [[nodiscard]] QAction* Action(const QString& name) const;
+    [[nodiscard]] TOptionsDlg* OptionsDialog() const { return options_; }
+    [[nodiscard]] HelpWindow* Help() const { return help_; }
+    /// Runs the options dialog and applies it when accepted.
+    void ShowOptions();
+    void ApplyOptions(const OptionType& options, int applyTarget);
+
+signals:
+    /// Every 300 ms, for the blinking of simulations.
+    void blink();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildActions();
+    void BuildMenus();
+    void BuildToolBar();
+    void UpdateActions();
+    QMdiSubWindow* AddWindow(QWidget* widget);
+    QAction* MakeAction(const QString& name, const QString& text, const QKeySequence& shortcut,
+                        const QString& hint, int helpContext, std::function<void()> run);
+    void WithChild(const std::function<void(TMDIChild&)>& run);
+    void OpenWithDialog();
+
+    std::unique_ptr<QtUserDialogs> qtDialogs_;
+    UserDialogs& dialogs_;
+    SharedState shared_;
+    QMdiArea* area_;
+    QToolBar* toolBar_;
+    QSpinBox* step_;
+    QTimer* timer_;
+    TOptionsDlg* options_;
+    TPointFormDlg* pointDialog_;
+    TEdgeFormDlg* edgeDialog_;
+    TFormOptionsPallete* palette_;
+    TAlignForm* align_;
+    HelpWindow* help_;
+    std::map<QString, QAction*> actions_;
+    QList<QAction*> documentActions_;
+};
+
+} // namespace tovo::editor
