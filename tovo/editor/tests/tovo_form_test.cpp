@@ -1,1 +1,136 @@
+#include "tovo/editor/tovo_form.h"
 
+#include "tovo/editor/mdi_child.h"
+#include "tovo/editor/network_surface.h"
+#include "tovo/editor/options_dialog.h"
+#include "tovo/editor/tests/fake_dialogs.h"
+#include "tovo/network/net_file.h"
+#include "tovo/simulation/procedure_run.h"
+#include "tovo/simulation/report_form.h"
+#include "tovo/simulation/result_form.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace tovo::editor {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TovoFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("tovo_form_test_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        network::NetRecord net;
+        net.AddPointAt(50, 50, {});
+        net.AddPointAt(150, 50, {});
+        net.AddEdgeBetween(1, 2, {});
+        std::ofstream(dir / "pair.net", std::ios::binary) << network::WriteNetFile(net);
+        frame.resize(900, 700);
+        frame.show();
+    }
+    void TearDown() override {
+        for (QMdiSubWindow* w : frame.Area()->subWindowList()) {
+            if (auto* child = qobject_cast<TMDIChild*>(w->widget()))
+                child->Editor().SetNetwork(network::NetRecord{}); // nothing left to save
+        }
+        frame.Area()->closeAllSubWindows();
+        fs::remove_all(dir);
+    }
+    QString Path(const std::string& name) const {
+        return QString::fromStdString((dir / name).string());
+    }
+
+    testing::FakeDialogs dialogs;
+    TTovoForm frame{&dialogs};
+    fs::path dir;
+};
+
+TEST_F(TovoFormTest, OpensFilesByTheirExtensionInAnyLetterCase) {
+    fs::copy_file(dir / "pair.net", dir / "Mixed.NeT");
+    { std::ofstream(dir / "notes.txt") << "line one\r\nline two\r\n"; }
+    EXPECT_TRUE(frame.OpenFile(Path("Mixed.NeT")));
+    ASSERT_EQ(frame.Children().size(), 1);
+    EXPECT_EQ(frame.Children().front()->Editor().Shown().pointCount(), 2);
+    EXPECT_TRUE(frame.OpenFile(Path("notes.txt")));
+    EXPECT_EQ(frame.Area()->subWindowList().size(), 2);
+    EXPECT_FALSE(frame.OpenFile(Path("picture.png")));
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_EQ(dialogs.errors[0], "Invalid Extension of the File");
+    EXPECT_EQ(frame.Area()->subWindowList().size(), 2);
+}
+
+TEST_F(TovoFormTest, DocumentButtonsFollowTheWindowsAndForwardTheirCommandNumbers) {
+    EXPECT_FALSE(frame.Action("AddPoint")->isEnabled());
+    EXPECT_TRUE(frame.Action("New")->isEnabled());
+    TMDIChild* child = frame.NewNetwork();
+    frame.Area()->setActiveSubWindow(frame.Area()->subWindowList().front());
+    EXPECT_TRUE(frame.Action("AddPoint")->isEnabled());
+    EXPECT_FALSE(frame.Action("AddEdge")->isEnabled()); // fewer than two points
+    frame.Action("AddPoint")->trigger();
+    EXPECT_EQ(child->StatusPrompt(), "Add Point: Select Position for the point and Click");
+    QTest::mouseClick(child->Surface(), Qt::LeftButton, {}, QPoint(80, 80));
+    QTest::mouseClick(child->Surface(), Qt::LeftButton, {}, QPoint(200, 80));
+    EXPECT_EQ(child->Editor().Shown().pointCount(), 2);
+    EXPECT_TRUE(frame.Action("AddEdge")->isEnabled());
+    EXPECT_FALSE(frame.Action("Procedure Shortest Path")->isEnabled());
+    frame.Action("DeleteAll")->trigger();
+    EXPECT_EQ(child->Editor().Shown().pointCount(), 0);
+    EXPECT_FALSE(frame.Action("DeletePoint")->isEnabled());
+}
+
+TEST_F(TovoFormTest, OptionsAppliedToAllGraphsChangeEveryWindowsDefaults) {
+    TMDIChild* first = frame.NewNetwork();
+    TMDIChild* second = frame.NewNetwork();
+    OptionType options = frame.Shared().options;
+    options.currentOptions.radius = 14;
+    options.foreDefaultColour = 0x0000FF;
+    frame.ApplyOptions(options, static_cast<int>(ApplyTarget::AllGraphs));
+    EXPECT_EQ(first->Editor().Shown().defaultOptions.radius, 14);
+    EXPECT_EQ(second->Editor().Shown().defaultOptions.radius, 14);
+    EXPECT_EQ(frame.Shared().palette.colour, 0x0000FFu);
+}
+
+TEST_F(TovoFormTest, ClosingIsRefusedWhileAProcedureRuns) {
+    ASSERT_TRUE(frame.OpenFile(Path("pair.net")));
+    TMDIChild* child = frame.Children().front();
+    simulation::TResultForm* result = frame.NewResultWindow(*child);
+    ASSERT_NE(result, nullptr);
+    {
+        simulation::ProcedureRun run(child->Editor(), *result);
+        QCloseEvent event;
+        QApplication::sendEvent(&frame, &event);
+        EXPECT_FALSE(event.isAccepted());
+        EXPECT_EQ(dialogs.warnings.back(), "Procedure in Progress!\r\nFirst terminate procedure!");
+        child->ExecuteCommand(0);
+        EXPECT_EQ(child->Editor().Command(), MouseCommand::None);
+    }
+    EXPECT_FALSE(child->Editor().ProcedureRunning());
+}
+
+TEST_F(TovoFormTest, ShowReportOpensTheReportBesideTheNetwork) {
+    ASSERT_TRUE(frame.OpenFile(Path("pair.net")));
+    frame.Area()->setActiveSubWindow(frame.Area()->subWindowList().front());
+    frame.SendCommand(17);
+    ASSERT_TRUE(fs::exists(dir / "pair.txt"));
+    simulation::TReportForm* report = nullptr;
+    for (QMdiSubWindow* w : frame.Area()->subWindowList())
+        if (auto* r = qobject_cast<simulation::TReportForm*>(w->widget())) report = r;
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->Memo()->toPlainText().toStdString(), "    Report for NetWork pair TOVO 2001");
+    EXPECT_EQ(report->windowTitle().toStdString(),
+              ("Report Window : " + Path("pair.txt")).toStdString());
+}
+
+} // namespace
+} // namespace tovo::editor
