@@ -35,11 +35,12 @@ public:
         std::vector<int> position(size_, -1);
         double largest = 0.0;
         for (int p = 1; p < static_cast<int>(size_); ++p) {
-            const auto mark = [&](int value) {
+            // position[q]: the residual arc p to q made so far, or -1.
+            const auto markBlock = [&](bool on) {
                 for (int i = begin_[p]; i < begin_[p] + count_[p]; ++i)
-                    position[arcs_[i].target] = value < 0 ? -1 : i;
+                    position[arcs_[i].target] = on ? i : -1;
             };
-            mark(0);
+            markBlock(true);
             int slot = listBegin_[p];
             for (const auto& arc : net.edges(p)) {
                 const int q = arc.target;
@@ -57,7 +58,7 @@ public:
                 forward.residual += arc.weight;
                 slots_[slot++] = position[q];
             }
-            mark(-1);
+            markBlock(false);
         }
         epsilon_ = largest * 1e-12;
     }
