@@ -133,10 +133,24 @@ void TTovoForm::BuildActions() {
             }
         SendCommand(static_cast<int>(CommandNumber::Save));
     });
-    MakeAction("SaveAs", "Save &As...", {}, {}, 1,
-               [this] { WithChild([](TMDIChild& c) { c.SaveAsWithDialog(); }); });
-    MakeAction("Print", "&Print", QKeySequence::Print, {}, 1,
-               [this] { WithChild([](TMDIChild& c) { c.Print(); }); });
+    MakeAction("SaveAs", "Save &As...", {}, {}, 1, [this] {
+        QWidget* active = area_->activeSubWindow() ? area_->activeSubWindow()->widget() : nullptr;
+        if (auto* result = qobject_cast<simulation::TResultForm*>(active))
+            result->SaveAsWithDialog();
+        else if (auto* report = qobject_cast<simulation::TReportForm*>(active))
+            report->SaveAsWithDialog();
+        else
+            WithChild([](TMDIChild& c) { c.SaveAsWithDialog(); });
+    });
+    MakeAction("Print", "&Print", QKeySequence::Print, {}, 1, [this] {
+        QWidget* active = area_->activeSubWindow() ? area_->activeSubWindow()->widget() : nullptr;
+        if (auto* result = qobject_cast<simulation::TResultForm*>(active))
+            result->Print();
+        else if (auto* report = qobject_cast<simulation::TReportForm*>(active))
+            report->Print();
+        else
+            WithChild([](TMDIChild& c) { c.Print(); });
+    });
     MakeAction("PrintSetup", "P&rint Setup...", {}, {}, 1, {});
     MakeAction("Options", "Options...", {}, {}, 10, [this] { ShowOptions(); });
     MakeAction("Exit", "E&xit", {}, {}, 1, [this] { close(); });
@@ -418,8 +432,15 @@ void TTovoForm::UpdateActions() {
     TMDIChild* child = ActiveChild();
     for (QAction* action : documentActions_) action->setEnabled(child != nullptr);
     auto* sub = area_->activeSubWindow();
-    if (sub && qobject_cast<simulation::TReportForm*>(sub->widget()))
-        Action("Save")->setEnabled(true);
+    QWidget* active = sub ? sub->widget() : nullptr;
+    if (qobject_cast<simulation::TReportForm*>(active)) Action("Save")->setEnabled(true);
+    if (auto* result = qobject_cast<simulation::TResultForm*>(active))
+        result->setWindowTitle(result->NetworkName() + QStringLiteral("  Results"));
+    if (qobject_cast<simulation::TReportForm*>(active) ||
+        qobject_cast<simulation::TResultForm*>(active)) {
+        Action("SaveAs")->setEnabled(true);
+        Action("Print")->setEnabled(true);
+    }
     if (!child) return;
     const EnabledItems items = child->Editor().Enabled();
     Action("Copy")->setEnabled(items.copy);

@@ -4,6 +4,7 @@
 #include "tovo/simulation/report_file.h"
 #include "tovo/simulation/text_printing.h"
 
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -116,6 +117,13 @@ bool TReportForm::MayClose() {
                           "Do you wish to Save file?"))
         return true;
     return Save();
+}
+
+void TReportForm::closeEvent(QCloseEvent* event) {
+    if (MayClose())
+        event->accept();
+    else
+        event->ignore();
 }
 
 } // namespace tovo::simulation

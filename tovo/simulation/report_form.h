@@ -30,6 +30,9 @@ public:
 signals:
     void captionChanged(const QString& caption);
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     bool WriteTo(const QString& fileName);
 

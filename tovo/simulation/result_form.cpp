@@ -4,6 +4,7 @@
 #include "tovo/simulation/report_file.h"
 #include "tovo/simulation/text_printing.h"
 
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -159,6 +160,13 @@ bool TResultForm::MayClose() {
                           "Do you wish to Save file?"))
         return true;
     return SaveAsWithDialog();
+}
+
+void TResultForm::closeEvent(QCloseEvent* event) {
+    if (MayClose())
+        event->accept();
+    else
+        event->ignore();
 }
 
 } // namespace tovo::simulation

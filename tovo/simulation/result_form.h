@@ -47,6 +47,9 @@ public:
 signals:
     void captionChanged(const QString& caption);
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     QString networkName_;
     QString networkFile_;

@@ -86,5 +86,17 @@ TEST_F(ResultFormTest, StopEndsTheSearchAndTheHoldRefusesEditsMeanwhile) {
     EXPECT_TRUE(form.MayClose());
 }
 
+TEST_F(ResultFormTest, ClosingChangedTextAsksWhetherToSaveIt) {
+    TResultForm form("Roads", "", "undirNet", dialogs);
+    form.AppendLine("typed by the user");
+    dialogs.answer = false;
+    EXPECT_TRUE(form.MayClose());
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions[0], "Result text Roads has changes.\r\nDo you wish to Save file?");
+    form.Finish();
+    EXPECT_TRUE(form.MayClose());
+    EXPECT_EQ(dialogs.questions.size(), 1u);
+}
+
 } // namespace
 } // namespace tovo::simulation

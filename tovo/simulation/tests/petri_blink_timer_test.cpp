@@ -1,0 +1,55 @@
+#include "tovo/simulation/petri_blink_timer.h"
+
+#include "tovo/simulation/tests/simulation_test_nets.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace tovo::simulation {
+namespace {
+
+using testing::DirNet;
+using testing::Place;
+using testing::Transition;
+
+QCoreApplication& App() {
+    static int argc = 1;
+    static char name[] = "petri_blink_timer_test";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    return app;
+}
+
+TEST(PetriBlinkTimer, DrawsAlternateFramesWhileNothingIsDragged) {
+    App();
+    const auto net = DirNet({Place(1), Transition()}, {{1, 2, 1}});
+    PetriSimulation simulation;
+    bool dragging = false;
+    std::vector<bool> modes;
+    PetriBlinkTimer blink(
+        simulation, [&] { return dragging; },
+        [&](const BlinkFrame& frame) {
+            EXPECT_EQ(frame.transitions, std::vector<int>{2});
+            modes.push_back(frame.exclusiveOr);
+        });
+    EXPECT_TRUE(blink.timer()->isActive());
+    EXPECT_EQ(blink.timer()->interval(), 300);
+
+    blink.Tick();
+    EXPECT_TRUE(modes.empty()) << "nothing blinks before the start";
+    ASSERT_TRUE(simulation.Start(net, false).started());
+    blink.Tick();
+    blink.Tick();
+    dragging = true;
+    blink.Tick();
+    dragging = false;
+    blink.Tick();
+    EXPECT_EQ(modes, (std::vector<bool>{true, false, true}));
+}
+
+} // namespace
+} // namespace tovo::simulation
