@@ -1,0 +1,29 @@
+#include "plotane/ui/desktop.h"
+
+#include "plotane/ui/main_window.h"
+#include "plotane/ui/welcome_window.h"
+
+#include <QApplication>
+
+namespace plotane::ui {
+
+int LancerPlotane() {
+    // Qt keeps references to these for the life of the application.
+    static int argc = 1;
+    static char name[] = "plotane";
+    static char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+
+    TfmAccueil accueil;
+    accueil.Montrer();
+    QApplication::processEvents();
+    QApplication::setApplicationName(QStringLiteral("Plotane"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Plotane"));
+
+    TfmDessin fenetre;
+    accueil.close();
+    fenetre.showMaximized();
+    return QApplication::exec();
+}
+
+} // namespace plotane::ui

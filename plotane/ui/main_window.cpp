@@ -1,0 +1,366 @@
+#include "plotane/ui/main_window.h"
+
+#include "platform/canvas/qt_canvas.h"
+#include "platform/canvas/qt_printer_metrics.h"
+#include "plotane/curves/widgets/functions_dialog.h"
+#include "plotane/curves/widgets/other_options_dialog.h"
+#include "plotane/curves/widgets/parametric_dialog.h"
+#include "plotane/curves/widgets/polar_dialog.h"
+#include "plotane/frame/repere_dialog.h"
+#include "plotane/ui/about_box.h"
+#include "plotane/ui/button_images.h"
+#include "plotane/ui/nouveau_dessin.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QThread>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+
+namespace plotane::ui {
+
+namespace {
+
+constexpr int kPasZoom = 25;
+constexpr int kZoomNormalIndex = 3; // "100 %"
+
+QString SansEsperluette(QString text) {
+    return text.remove(QLatin1Char('&'));
+}
+
+} // namespace
+
+TfmDessin::TfmDessin(std::unique_ptr<UserDialogs> dialogs, QWidget* parent)
+    : QMainWindow(parent), dialogs_(std::move(dialogs)), scrollBox_(new QScrollArea(this)),
+      imageLabel_(new QLabel), cbZoom_(new QComboBox(this)),
+      label1_(new QLabel(QStringLiteral("Coordonnées de la souris"), this)) {
+    if (!dialogs_) dialogs_ = std::make_unique<MessageBoxDialogs>(this);
+    scrollBox_->setObjectName(QStringLiteral("ScrollBox1"));
+    scrollBox_->setWidget(imageLabel_);
+    scrollBox_->setWidgetResizable(false);
+    scrollBox_->setFocusPolicy(Qt::StrongFocus);
+    setCentralWidget(scrollBox_);
+    imageLabel_->setObjectName(QStringLiteral("Image"));
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+
+    BuildMenus();
+    BuildToolBars();
+    CreateDialogs();
+    curves::ResetCourbes(dessin_.courbes, dessin_.etat.optionsTrace);
+    UpdateCaption();
+    resize(1100, 800);
+}
+
+TfmDessin::~TfmDessin() = default;
+
+QAction* TfmDessin::Commande(QWidget* owner, const char* name, const QString& text,
+                             const QKeySequence& key, Action action) {
+    auto* command = new QAction(text, this);
+    command->setObjectName(QString::fromLatin1(name));
+    command->setShortcut(key);
+    command->setStatusTip(SansEsperluette(text));
+    // Commands of kinds that are not built yet stay visible but disabled.
+    command->setEnabled(static_cast<bool>(action));
+    if (action) connect(command, &QAction::triggered, this, std::move(action));
+    owner->addAction(command);
+    return command;
+}
+
+void TfmDessin::BuildMenus() {
+    const auto on = [this](void (TfmDessin::*handler)()) {
+        return Action([this, handler] { (this->*handler)(); });
+    };
+    const Action none;
+    const auto S = [](const char* text) { return QString::fromUtf8(text); };
+
+    QMenu* fichier = menuBar()->addMenu(S("&Fichier"));
+    Commande(fichier, "mnNouveau", S("&Nouveau"), QKeySequence(Qt::CTRL | Qt::Key_N),
+             [this] { NouveauDessin(); });
+    Commande(fichier, "mnOuvrir", S("&Ouvrir"), QKeySequence(Qt::CTRL | Qt::Key_O), none);
+    Commande(fichier, "mnEnregistrer", S("&Enregistrer"), QKeySequence(Qt::CTRL | Qt::Key_S), none);
+    Commande(fichier, "mnEnregistrerImage", S("Enregistrer l'image ..."), {}, none);
+    Commande(fichier, "mnImprimer", S("&Imprimer"), QKeySequence(Qt::CTRL | Qt::Key_P), none);
+    Commande(fichier, "mnMiseEnPage", S("&Mise en page"), {}, none);
+    Commande(fichier, "mnConfigurerImprimante", S("&Configurer l'imprimante"), {}, none);
+    fichier->addSeparator();
+    Commande(fichier, "mnQuitter", S("&Quitter"), {}, [this] { close(); });
+
+    QMenu* definir = menuBar()->addMenu(S("&Définir"));
+    Commande(definir, "mnRepere", S("&Repère"), {}, on(&TfmDessin::mnRepereClick));
+    Commande(definir, "mnFonction", S("&Fonction f(x)"), QKeySequence(Qt::CTRL | Qt::Key_F),
+             on(&TfmDessin::mnFonctionClick));
+    Commande(definir, "mnParametrique", S("Représentation &paramétrique x(t), y(t)"), {},
+             on(&TfmDessin::mnParametriqueClick));
+    Commande(definir, "mnPolaire", S("Courbe polaire r=f(t)"), {}, on(&TfmDessin::mnPolaireClick));
+    for (const char* text :
+         {"Courbe définie point par point", "Dérivée d'une fonction donnée",
+          "Primitive d'une fonction donnée", "Famille de fonctions f&p(x)", "&Droite", "&Schéma",
+          "&Texte", "Série statistique simple ...", "Série statistique double ...",
+          "Simulations ...", "Loi binômiale", "Loi de Poisson", "Loi normale",
+          "Suite numérique ...", "Inéquations ...", "Intégrale ...", "Expression LaTeX"}) {
+        Commande(definir, "", S(text), {}, none);
+    }
+
+    QMenu* outils = menuBar()->addMenu(S("&Outils"));
+    Commande(outils, "mnCopierSelection", S("&Copier la sélection"),
+             QKeySequence(Qt::CTRL | Qt::Key_C), none);
+    Commande(outils, "mnCopierTout", S("Copier &tout"), QKeySequence(Qt::CTRL | Qt::Key_A), none);
+    Commande(outils, "mnAugmenter", S("&Augmenter les unités de 0,5 cm"), QKeySequence(Qt::Key_F8),
+             none);
+    Commande(outils, "mnDiminuer", S("&Diminuer les unités de 0,5 cm"), QKeySequence(Qt::Key_F7),
+             none);
+    Commande(outils, "mnZoomerSelection", S("&Zoomer sur la sélection"),
+             QKeySequence(Qt::CTRL | Qt::Key_Z), none);
+    Commande(outils, "mnAutresParametres", S("Autres pa&ramètres"), {}, none);
+    Commande(outils, "mnPreferences", S("&Préférences"), {}, none);
+
+    QMenu* calculs = menuBar()->addMenu(S("&Calculs"));
+    for (const char* text : {"Résoudre une équation ...", "Table de valeurs ...",
+                             "Intégration : méthode des rectangles, trapèzes,  ..."}) {
+        Commande(calculs, "", S(text), {}, none);
+    }
+
+    QMenu* aide = menuBar()->addMenu(S("?"));
+    Commande(aide, "mnAPropos", S("À propos ..."), {}, on(&TfmDessin::mnAProposClick));
+    Commande(aide, "mnSommaire", S("&Sommaire de l'aide"), {},
+             on(&TfmDessin::Sommairedelaide1Click));
+    Commande(aide, "mnMiseAJour", S("Mise à jour disponible ?"), {}, none);
+    Commande(aide, "mnEnvoyer", S("Envoyer en pièce jointe ..."), {}, none);
+}
+
+void TfmDessin::Bouton(QToolBar* bar, const char* image, const QString& hint, Action action) {
+    QAction* button = Commande(bar, "", hint, {}, std::move(action));
+    button->setObjectName(QStringLiteral("sb") + QString::fromLatin1(image));
+    button->setIcon(ImageBouton(QString::fromLatin1(image)));
+    button->setToolTip(hint);
+}
+
+void TfmDessin::BuildToolBars() {
+    const auto on = [this](void (TfmDessin::*handler)()) {
+        return Action([this, handler] { (this->*handler)(); });
+    };
+    const Action none;
+    const auto S = [](const char* text) { return QString::fromUtf8(text); };
+
+    QToolBar* fichier = addToolBar(S("Fichier"));
+    Bouton(fichier, "NOUVEAU", S("Nouveau dessin"), [this] { NouveauDessin(); });
+    Bouton(fichier, "OUVRIR", S("Ouvrir"), none);
+    Bouton(fichier, "ENREGISTRER", S("Enregistrer"), none);
+    Bouton(fichier, "IMPRIMER", S("Imprimer"), none);
+    Bouton(fichier, "MISEENPAGE", S("Mise en page"), none);
+
+    QToolBar* texte = addToolBar(S("Texte"));
+    Bouton(texte, "AJOUTTEXTE", S("Ajouter un texte"), none);
+    Bouton(texte, "GRAS", S("Gras"), none);
+    Bouton(texte, "ITALIQUE", S("Italique"), none);
+    Bouton(texte, "SOULIGNE", S("Souligné"), none);
+
+    QToolBar* definir = addToolBar(S("Définir"));
+    Bouton(definir, "REPERE", S("Définir le repère"), on(&TfmDessin::mnRepereClick));
+    Bouton(definir, "COURBE1", S("Définir une fonction"), on(&TfmDessin::mnFonctionClick));
+    Bouton(definir, "COURBE2", S("Définir une représentation paramétrique"),
+           on(&TfmDessin::mnParametriqueClick));
+    Bouton(definir, "FAMILLE", S("Définir une famille de fonctions"), none);
+    Bouton(definir, "AUGMENTER", S("Augmenter les unités de 0,5 cm"), none);
+    Bouton(definir, "DIMINUER", S("Diminuer les unités de 0,5 cm"), none);
+    Bouton(definir, "DROITES", S("Définir une droite"), none);
+    Bouton(definir, "SCHEMA", S("Définir un schéma"), none);
+    Bouton(definir, "COURBE3", S("Définir une courbe point par point"), none);
+    Bouton(definir, "STAT1", S("Définir une série statistique simple"), none);
+    Bouton(definir, "STAT2", S("Définir une série statistique double"), none);
+    Bouton(definir, "LOIBINOMIALE", S("Définir une loi binômiale"), none);
+    Bouton(definir, "POISSON", S("Définir une loi de Poisson"), none);
+    Bouton(definir, "NORMALE", S("Définir une loi normale"), none);
+    Bouton(definir, "DE", S("Faire des simulations statistiques"), none);
+    Bouton(definir, "SUITE", S("Définir une suite numérique"), none);
+    Bouton(definir, "INTEGRALE", S("Définir une intégrale"), none);
+    Bouton(definir, "INEQUATION",
+           S("Définir une inéquation ou un système d'inéquations à 2 inconnues"), none);
+    Bouton(definir, "LATEX", S("Définir une expression en LaTeX"), none);
+    Bouton(definir, "COURBEPOLAIRE", S("Définir une courbe polaire"),
+           on(&TfmDessin::mnPolaireClick));
+    Bouton(definir, "DERIVEE", S("Tracer la courbe de la dérivée d'une fonction donnée"), none);
+    Bouton(definir, "PRIMITIVE",
+           S("Tracer la primitive d'une fonction donnée, passant par un point donné"), none);
+
+    QToolBar* preferences = addToolBar(S("Préférences"));
+    cbZoom_->setObjectName(QStringLiteral("cbZoom"));
+    for (int zoom = kPasZoom; zoom <= 200; zoom += kPasZoom)
+        cbZoom_->addItem(QStringLiteral("%1 %").arg(zoom));
+    cbZoom_->setCurrentIndex(kZoomNormalIndex);
+    cbZoom_->setStatusTip(S("Zoom"));
+    preferences->addWidget(cbZoom_);
+    preferences->addSeparator();
+    label1_->setObjectName(QStringLiteral("Label1"));
+    preferences->addWidget(label1_);
+    connect(cbZoom_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index < 0 || (index + 1) * kPasZoom == dessin_.etat.repere.Zoom) return;
+        dessin_.etat.repere.Zoom = (index + 1) * kPasZoom;
+        Redessiner();
+    });
+}
+
+void TfmDessin::CreateDialogs() {
+    const auto sink = [this](const QString& text) { Informer(text); };
+    repere_ = new frame::TfmRepere(this);
+    repere_->SetMessageSink(sink);
+    autresOptions_ = new curves::TfmAutresOptions(this);
+    autresOptions_->SetMessageSink(sink);
+    listeFonctions_ = new curves::TfmListeFonctions(*autresOptions_, this);
+    listeFonctions_->SetMessageSink(sink);
+    listeParametrees_ = new curves::TfmListeCourbesParametrees(*autresOptions_, this);
+    listeParametrees_->SetMessageSink(sink);
+    apropos_ = new TfmApropos(this);
+    listePolaires_ = new curves::TfmListeCourbesPolaires(*autresOptions_, this);
+    listePolaires_->SetMessageSink(sink);
+}
+
+void TfmDessin::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!activated_) QTimer::singleShot(0, this, &TfmDessin::PremiereActivation);
+}
+
+void TfmDessin::PremiereActivation() {
+    if (activated_) return;
+    activated_ = true;
+    frame::DocumentState& etat = dessin_.etat;
+    etat.context.Cible = frame::CibleDessin::Ecran;
+    dessin_.Portrait = true;
+    frame::ResetRepere(etat);
+    etat.repere.DemiTraitMmX = 1.0;
+    etat.repere.DemiTraitMmY = 1.0;
+    etat.repere.PolicePoints = {.face = "Arial", .size = 10, .bold = true};
+    etat.context.DpiEcranX = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    etat.context.DpiEcranY = logicalDpiY() > 0 ? logicalDpiY() : 96;
+    frame::ApplyPrinterMetrics(etat.context,
+                               platform::QueryDefaultPrinterMetrics(dessin_.Portrait));
+    PreparerPage(dessin_);
+    NouveauDessin();
+    dessin_.Modifie = false;
+}
+
+void TfmDessin::Redessiner() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    frame::DocumentState& etat = dessin_.etat;
+    etat.context.Cible = frame::CibleDessin::Ecran;
+    PreparerPage(dessin_);
+    const int side = frame::ScreenImageSidePx(etat.context, etat.repere.Zoom);
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        platform::QtCanvas canvas(painter, frame::FontDpi(etat.context));
+        etat.context.CanvasCourant = &canvas;
+        RedrawContext context{dessin_, messages_, [this, &image](int delayMs) {
+                                  imageLabel_->setPixmap(QPixmap::fromImage(image));
+                                  imageLabel_->repaint();
+                                  if (delayMs > 0)
+                                      QThread::msleep(static_cast<unsigned long>(delayMs));
+                              }};
+        pipeline_.Redessiner(context);
+        etat.context.CanvasCourant = nullptr;
+    }
+    image_ = std::move(image);
+    imageLabel_->setPixmap(QPixmap::fromImage(image_));
+    imageLabel_->resize(side, side);
+    QGuiApplication::restoreOverrideCursor();
+    scrollBox_->setFocus();
+    for (const std::string& sentence : messages_.Take()) Informer(QString::fromStdString(sentence));
+}
+
+bool TfmDessin::NouveauDessin() {
+    if (!PeutAbandonnerDocument(
+            dessin_.Modifie, [this] { return dialogs_->DemanderEnregistrement(); },
+            [this] { return Enregistrer(); })) {
+        return false;
+    }
+    ReinitialiserDessin(dessin_);
+    listeFonctions_->Charger(dessin_.courbes.Fonctions, dessin_.etat.optionsTrace,
+                             dessin_.etat.fenetre);
+    listeParametrees_->Charger(dessin_.courbes.Parametrees);
+    listePolaires_->Charger(dessin_.courbes.Polaires);
+    const QSignalBlocker blocker(cbZoom_);
+    cbZoom_->setCurrentIndex(kZoomNormalIndex);
+    UpdateCaption();
+    Redessiner();
+    dessin_.Modifie = false;
+    return true;
+}
+
+void TfmDessin::closeEvent(QCloseEvent* event) {
+    if (PeutAbandonnerDocument(
+            dessin_.Modifie, [this] { return dialogs_->DemanderEnregistrement(); },
+            [this] { return Enregistrer(); })) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+bool TfmDessin::Enregistrer() {
+    Informer(QStringLiteral(
+        "L'enregistrement des dessins n'est pas encore possible dans cette version de Plotane : "
+        "le dessin n'a pas été enregistré."));
+    return false;
+}
+
+void TfmDessin::Modifier() {
+    dessin_.Modifie = true;
+}
+
+void TfmDessin::UpdateCaption() {
+    setWindowTitle(QStringLiteral("Plotane - ") + QString::fromStdString(dessin_.NomDocument));
+}
+
+void TfmDessin::Informer(const QString& text) {
+    dialogs_->Informer(text);
+}
+
+void TfmDessin::mnRepereClick() {
+    if (repere_->Editer(dessin_.etat.repere)) Modifier();
+    Redessiner();
+}
+
+void TfmDessin::mnFonctionClick() {
+    PreparerPage(dessin_);
+    if (listeFonctions_->Editer(dessin_.courbes.Fonctions, dessin_.etat.optionsTrace,
+                                dessin_.etat.fenetre))
+        Modifier();
+    Redessiner();
+}
+
+void TfmDessin::mnParametriqueClick() {
+    if (listeParametrees_->Editer(dessin_.courbes.Parametrees)) Modifier();
+    Redessiner();
+}
+
+void TfmDessin::mnPolaireClick() {
+    if (listePolaires_->Editer(dessin_.courbes.Polaires)) Modifier();
+    Redessiner();
+}
+
+void TfmDessin::mnAProposClick() {
+    apropos_->exec();
+}
+
+void TfmDessin::Sommairedelaide1Click() {
+    const QString path =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Modeemploi.pdf"));
+    if (!QFileInfo::exists(path) || !QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+        Informer(QStringLiteral("Le mode d'emploi ") + QDir::toNativeSeparators(path) +
+                 QStringLiteral(" n'a pas pu être ouvert."));
+    }
+}
+
+} // namespace plotane::ui

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "plotane/ui/dessin.h"
+#include "plotane/ui/redraw_pipeline.h"
+#include "plotane/ui/user_dialogs.h"
+
+#include <QImage>
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QScrollArea;
+class QToolBar;
+
+namespace plotane::frame {
+class TfmRepere;
+}
+namespace plotane::curves {
+class TfmAutresOptions;
+class TfmListeCourbesParametrees;
+class TfmListeCourbesPolaires;
+class TfmListeFonctions;
+} // namespace plotane::curves
+
+namespace plotane::ui {
+
+class TfmApropos;
+
+// The main window: the page image in a scroll area, the menus, the tool bars
+// and the status bar. It owns the document and the object dialogs, which are
+// created once and live as long as the window.
+class TfmDessin : public QMainWindow {
+    Q_OBJECT
+public:
+    // Messages and questions go to `dialogs`, or to message boxes when none is given.
+    explicit TfmDessin(std::unique_ptr<UserDialogs> dialogs = nullptr, QWidget* parent = nullptr);
+    ~TfmDessin() override;
+
+    // What the first activation of the window does, once per run.
+    void PremiereActivation();
+    // Repaints the whole drawing into the page image and shows it; messages
+    // found while painting are shown once, afterwards.
+    void Redessiner();
+    // A new, empty drawing, after asking whether to save a changed one; false
+    // when the user keeps the current drawing.
+    bool NouveauDessin();
+
+    [[nodiscard]] Dessin& Document() { return dessin_; }
+    [[nodiscard]] const QImage& Image() const { return image_; }
+    [[nodiscard]] RedrawPipeline& Pipeline() { return pipeline_; }
+    [[nodiscard]] curves::TfmListeFonctions& ListeFonctions() { return *listeFonctions_; }
+    [[nodiscard]] curves::TfmListeCourbesParametrees& ListeParametrees() {
+        return *listeParametrees_;
+    }
+    [[nodiscard]] curves::TfmListeCourbesPolaires& ListePolaires() { return *listePolaires_; }
+
+    // The commands, as the menus and the tool bars run them.
+    void mnRepereClick();
+    void mnFonctionClick();
+    void mnParametriqueClick();
+    void mnPolaireClick();
+    void mnAProposClick();
+    void Sommairedelaide1Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    using Action = std::function<void()>;
+
+    void BuildMenus();
+    void BuildToolBars();
+    void CreateDialogs();
+    QAction* Commande(QWidget* owner, const char* name, const QString& text,
+                      const QKeySequence& key, Action action);
+    void Bouton(QToolBar* bar, const char* image, const QString& hint, Action action);
+    void Modifier();
+    void UpdateCaption();
+    // Saving drawings is not available yet: says so and reports that nothing was saved.
+    bool Enregistrer();
+    void Informer(const QString& text);
+
+    Dessin dessin_;
+    RedrawPipeline pipeline_;
+    DrawingMessages messages_;
+    std::unique_ptr<UserDialogs> dialogs_;
+    QImage image_;
+    bool activated_ = false;
+
+    QScrollArea* scrollBox_;
+    QLabel* imageLabel_;
+    QComboBox* cbZoom_;
+    QLabel* label1_;
+
+    frame::TfmRepere* repere_ = nullptr;
+    curves::TfmAutresOptions* autresOptions_ = nullptr;
+    curves::TfmListeFonctions* listeFonctions_ = nullptr;
+    curves::TfmListeCourbesParametrees* listeParametrees_ = nullptr;
+    TfmApropos* apropos_ = nullptr;
+    curves::TfmListeCourbesPolaires* listePolaires_ = nullptr;
+};
+
+} // namespace plotane::ui

@@ -1,0 +1,59 @@
+#include "plotane/ui/redraw_pipeline.h"
+
+#include "plotane/curves/function_plot.h"
+#include "plotane/curves/parametric_plot.h"
+#include "plotane/frame/frame_drawing.h"
+
+namespace plotane::ui {
+
+namespace {
+
+std::size_t Index(EtapeDessin etape) {
+    return static_cast<std::size_t>(etape) - 1;
+}
+
+void DessinerCourbes(RedrawContext& context) {
+    const curves::CurvePainter painter(context.dessin.etat, context.progression);
+    const curves::Courbes& courbes = context.dessin.courbes;
+    for (const auto& f : courbes.Fonctions) curves::DrawFunction(painter, f);
+    for (const auto& p : courbes.Parametrees) curves::DrawParametric(painter, p);
+    for (const auto& p : courbes.Polaires) curves::DrawPolar(painter, p);
+}
+
+void DessinerAxes(RedrawContext& context) {
+    const frame::DocumentState& etat = context.dessin.etat;
+    const frame::Repere& r = etat.repere;
+    if (!r.AxesVisibles && !r.AxeOxVisible && !r.AxeOyVisible) return;
+    frame::DrawFullGraduations(etat);
+    frame::DrawAxes(etat);
+}
+
+} // namespace
+
+void PreparerPage(Dessin& dessin) {
+    frame::PrepareFrame(dessin.etat);
+}
+
+RedrawPipeline::RedrawPipeline() {
+    SetEtape(EtapeDessin::PreparerPage, [](RedrawContext& c) { PreparerPage(c.dessin); });
+    SetEtape(EtapeDessin::PageEtCadre,
+             [](RedrawContext& c) { frame::DrawPageAndFrame(c.dessin.etat); });
+    SetEtape(EtapeDessin::Grille, [](RedrawContext& c) {
+        if (c.dessin.etat.repere.StyleGrille != frame::GrilleAucune) frame::DrawGrid(c.dessin.etat);
+    });
+    SetEtape(EtapeDessin::Axes, DessinerAxes);
+    SetEtape(EtapeDessin::Courbes, DessinerCourbes);
+}
+
+void RedrawPipeline::SetEtape(EtapeDessin etape, Etape action) {
+    etapes_[Index(etape)] = std::move(action);
+}
+
+void RedrawPipeline::Redessiner(RedrawContext& context) const {
+    if (context.dessin.etat.context.CanvasCourant == nullptr) return;
+    for (const Etape& etape : etapes_) {
+        if (etape) etape(context);
+    }
+}
+
+} // namespace plotane::ui

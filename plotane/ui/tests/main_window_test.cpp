@@ -1,0 +1,235 @@
+#include "plotane/ui/main_window.h"
+
+#include "platform/canvas/qt_canvas.h"
+#include "plotane/curves/widgets/decimal_line_edit.h"
+#include "plotane/curves/widgets/functions_dialog.h"
+#include "plotane/engine/engine_state.h"
+#include "plotane/ui/about_box.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMenuBar>
+#include <QTimer>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace plotane::ui {
+namespace {
+
+// Answers questions from a script and keeps every message.
+class ScriptedDialogs final : public UserDialogs {
+public:
+    ScriptedDialogs(QStringList& messages, std::deque<Reponse>& answers)
+        : messages_(messages), answers_(answers) {}
+    void Informer(const QString& text) override { messages_ << text; }
+    Reponse DemanderEnregistrement() override {
+        ++questions;
+        if (answers_.empty()) return Reponse::Annuler;
+        const Reponse r = answers_.front();
+        answers_.pop_front();
+        return r;
+    }
+    int questions = 0;
+
+private:
+    QStringList& messages_;
+    std::deque<Reponse>& answers_;
+};
+
+class MainWindow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (QApplication::instance() == nullptr) {
+            static int argc = 1;
+            static char name[] = "plotane_ui_test";
+            static char* argv[] = {name, nullptr};
+            static QApplication app(argc, argv);
+        }
+    }
+    void SetUp() override {
+        auto scripted = std::make_unique<ScriptedDialogs>(messages, answers);
+        dialogs = scripted.get();
+        window = std::make_unique<TfmDessin>(std::move(scripted));
+        window->PremiereActivation();
+    }
+    void TearDown() override {
+        window->Document().Modifie = false;
+        window.reset();
+        engine::Engine().FunctionSlots = {};
+    }
+
+    QAction* ActionNamed(const QString& text) const {
+        for (QAction* a : window->findChildren<QAction*>()) {
+            if (a->text() == text) return a;
+        }
+        return nullptr;
+    }
+
+    // Types f1 in the functions dialog while it runs modally, then presses OK.
+    void EnterFunction(const QString& formula) {
+        QTimer::singleShot(0, window.get(), [this, formula] {
+            curves::TfmListeFonctions& dialog = window->ListeFonctions();
+            dialog.Edit(1)->setText(formula);
+            dialog.btOKClick();
+        });
+        window->mnFonctionClick();
+    }
+
+    platform::Colour PixelAt(double x, double y) const {
+        const auto map = window->Document().etat.Mapping();
+        return platform::FromQColor(
+            window->Image().pixelColor(map.WorldToPixelX(x), map.WorldToPixelY(y)));
+    }
+
+    // A curve pixel within one pixel of the point.
+    bool InkNear(double x, double y) const {
+        const auto map = window->Document().etat.Mapping();
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QColor c = window->Image().pixelColor(map.WorldToPixelX(x) + dx,
+                                                            map.WorldToPixelY(y) + dy);
+                if (platform::FromQColor(c) == platform::colours::Black) return true;
+            }
+        }
+        return false;
+    }
+
+    QStringList messages;
+    std::deque<Reponse> answers;
+    ScriptedDialogs* dialogs = nullptr;
+    std::unique_ptr<TfmDessin> window;
+};
+
+TEST_F(MainWindow, StartsWithAnUntitledDefaultDrawing) {
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Plotane - Sans titre"));
+    const Dessin& d = window->Document();
+    EXPECT_FALSE(d.Modifie);
+    EXPECT_EQ(window->Image().width(), frame::ScreenImageSidePx(d.etat.context, 100));
+    EXPECT_EQ(PixelAt(2.5, 0), platform::colours::Black); // the x axis
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(MainWindow, MenusOfKindsNotBuiltYetAreVisibleButDisabled) {
+    const struct {
+        const char* text;
+        bool enabled;
+        QKeySequence key;
+    } cases[] = {
+        {"&Nouveau", true, QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {"&Ouvrir", false, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"&Enregistrer", false, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"&Imprimer", false, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {"&Quitter", true, {}},
+        {"&Repère", true, {}},
+        {"&Fonction f(x)", true, QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {"Représentation &paramétrique x(t), y(t)", true, {}},
+        {"Courbe polaire r=f(t)", true, {}},
+        {"Famille de fonctions f&p(x)", false, {}},
+        {"Loi normale", false, {}},
+        {"&Augmenter les unités de 0,5 cm", false, QKeySequence(Qt::Key_F8)},
+        {"&Zoomer sur la sélection", false, QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {"Table de valeurs ...", false, {}},
+        {"À propos ...", true, {}},
+        {"Envoyer en pièce jointe ...", false, {}},
+        {"Nouveau dessin", true, {}},
+        {"Définir une fonction", true, {}},
+        {"Définir une courbe polaire", true, {}},
+        {"Définir une loi de Poisson", false, {}},
+    };
+    for (const auto& c : cases) {
+        QAction* action = ActionNamed(QString::fromUtf8(c.text));
+        ASSERT_NE(action, nullptr) << c.text;
+        EXPECT_EQ(action->isEnabled(), c.enabled) << c.text;
+        EXPECT_EQ(action->shortcut(), c.key) << c.text;
+        EXPECT_EQ(action->statusTip(), QString::fromUtf8(c.text).remove(QLatin1Char('&')))
+            << c.text;
+    }
+    int buttons = 0;
+    for (QToolBar* bar : window->findChildren<QToolBar*>()) {
+        for (QAction* a : bar->actions()) {
+            if (!a->icon().isNull()) ++buttons;
+        }
+    }
+    EXPECT_EQ(buttons, 31);
+}
+
+TEST_F(MainWindow, FunctionEnteredInTheDialogIsDrawnAndMarksTheDrawingChanged) {
+    EnterFunction(QStringLiteral("x^2-1"));
+    EXPECT_TRUE(window->Document().Modifie);
+    EXPECT_EQ(window->Document().courbes.Fonctions[0].Expression, "x^2-1");
+    for (const double x : {-2.0, -1.0, 0.5, 1.5, 2.5}) EXPECT_TRUE(InkNear(x, x * x - 1)) << x;
+    EXPECT_FALSE(InkNear(1.5, 3.0));
+    window->resize(1280, 1000);
+    window->grab().save(QDir::temp().filePath(QStringLiteral("plotane_window_f1.png")));
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(MainWindow, AFormulaThatDoesNotCompileIsReportedOnceAndNotDrawn) {
+    EnterFunction(QStringLiteral("x^2-(1"));
+    EXPECT_EQ(messages.size(), 1);
+    window->Redessiner();
+    window->repaint();
+    EXPECT_EQ(messages.size(), 1);
+}
+
+TEST_F(MainWindow, DrawingMessagesAreShownOnceAfterPaintingNotOnRepaint) {
+    int painted = 0;
+    window->Pipeline().SetEtape(EtapeDessin::Famille, [&painted](RedrawContext& c) {
+        ++painted;
+        c.messages.Add("La famille de fonctions ne peut pas être tracée.");
+        c.messages.Add("La famille de fonctions ne peut pas être tracée.");
+    });
+    window->Redessiner();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], QStringLiteral("La famille de fonctions ne peut pas être tracée."));
+    window->repaint();
+    (void)window->grab();
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(painted, 1);
+}
+
+TEST_F(MainWindow, ClosingAChangedDrawingNeedsACompletedSaveOrANo) {
+    window->Document().Modifie = true;
+    window->show();
+    answers = {Reponse::Oui};
+    EXPECT_FALSE(window->close()); // saving is not available: nothing saved, nothing lost
+    EXPECT_EQ(messages.size(), 1);
+    answers = {Reponse::Annuler};
+    EXPECT_FALSE(window->close());
+    answers = {Reponse::Non};
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(dialogs->questions, 3);
+}
+
+TEST_F(MainWindow, NewDrawingKeepsAChangedDocumentUnlessTheUserSaysNo) {
+    EnterFunction(QStringLiteral("x"));
+    answers = {Reponse::Oui, Reponse::Annuler};
+    EXPECT_FALSE(window->NouveauDessin());
+    EXPECT_FALSE(window->NouveauDessin());
+    EXPECT_EQ(window->Document().courbes.Fonctions[0].Expression, "x");
+    EXPECT_TRUE(window->Document().Modifie);
+
+    answers = {Reponse::Non};
+    window->Document().etat.repere.Zoom = 150;
+    window->Document().etat.repere.EchelleLogX = true;
+    EXPECT_TRUE(window->NouveauDessin());
+    const Dessin& d = window->Document();
+    EXPECT_TRUE(d.courbes.Fonctions[0].Expression.empty());
+    EXPECT_FALSE(d.Modifie);
+    EXPECT_EQ(d.etat.repere.Zoom, 100);
+    EXPECT_FALSE(d.etat.repere.EchelleLogX);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Plotane - Sans titre"));
+    EXPECT_TRUE(engine::Engine().FunctionSlots[0].empty());
+}
+
+TEST(TexteVersion, FourPartsOrUnknown) {
+    EXPECT_EQ(TexteVersion(std::array<int, 4>{1, 2, 3, 4}),
+              QStringLiteral("Version 1.2.3.4 - 22 août 2010"));
+    EXPECT_EQ(TexteVersion(std::nullopt), QStringLiteral("Version Inconnue - 22 août 2010"));
+}
+
+} // namespace
+} // namespace plotane::ui

@@ -1,0 +1,96 @@
+#include "plotane/ui/redraw_pipeline.h"
+
+#include "platform/canvas/recording_canvas.h"
+
+#include <gtest/gtest.h>
+
+namespace plotane::ui {
+namespace {
+
+using platform::CallKind;
+
+class RedrawPipelineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dessin.etat.context.DpiEcranX = 96;
+        dessin.etat.context.DpiEcranY = 96;
+        dessin.etat.context.CanvasCourant = &canvas;
+    }
+    void Run(const RedrawPipeline& pipeline) {
+        RedrawContext context{dessin, messages, {}};
+        pipeline.Redessiner(context);
+    }
+
+    Dessin dessin;
+    DrawingMessages messages;
+    platform::RecordingCanvas canvas{96};
+};
+
+TEST_F(RedrawPipelineTest, StepsRunInTheirFixedOrder) {
+    RedrawPipeline pipeline;
+    std::vector<int> order;
+    for (int step = kNombreEtapes; step >= 1; --step) {
+        pipeline.SetEtape(static_cast<EtapeDessin>(step),
+                          [&order, step](RedrawContext&) { order.push_back(step); });
+    }
+    Run(pipeline);
+    ASSERT_EQ(order.size(), static_cast<std::size_t>(kNombreEtapes));
+    for (int i = 0; i < kNombreEtapes; ++i) EXPECT_EQ(order[static_cast<std::size_t>(i)], i + 1);
+}
+
+TEST_F(RedrawPipelineTest, FrameComesFirstAndCurvesAfterTheAxes) {
+    dessin.courbes.Fonctions[0].Expression = std::string("x^2-1");
+    dessin.courbes.Fonctions[0].Dessinee = true;
+    dessin.courbes.Fonctions[0].Format.Couleur = platform::colours::Red;
+    Run(RedrawPipeline());
+    const auto& calls = canvas.Calls();
+    ASSERT_FALSE(calls.empty());
+    // The page's grey surround is the first shape, the red curve comes after every black axis
+    // stroke.
+    const auto firstShape = std::find_if(
+        calls.begin(), calls.end(), [](const auto& c) { return c.kind == CallKind::Rectangle; });
+    ASSERT_NE(firstShape, calls.end());
+    EXPECT_EQ(firstShape->brush.colour, platform::colours::Gray);
+    std::ptrdiff_t lastAxis = -1;
+    std::ptrdiff_t firstCurve = -1;
+    for (std::ptrdiff_t i = 0; i < static_cast<std::ptrdiff_t>(calls.size()); ++i) {
+        const auto& c = calls[static_cast<std::size_t>(i)];
+        if (c.kind == CallKind::Line && c.pen.colour == platform::colours::Black) lastAxis = i;
+        if (c.kind == CallKind::Polyline && c.pen.colour == platform::colours::Red &&
+            firstCurve < 0)
+            firstCurve = i;
+    }
+    EXPECT_GE(lastAxis, 0);
+    EXPECT_GT(firstCurve, lastAxis);
+}
+
+TEST_F(RedrawPipelineTest, NoGridStyleAndHiddenAxesDrawNeither) {
+    dessin.etat.repere.StyleGrille = frame::GrilleAucune;
+    dessin.etat.repere.AxesVisibles = false;
+    Run(RedrawPipeline());
+    EXPECT_EQ(canvas.Count(CallKind::SetPixel), 0u);
+    EXPECT_EQ(canvas.Count(CallKind::Line), 0u);
+    EXPECT_EQ(canvas.Count(CallKind::TextOut), 0u);
+}
+
+TEST_F(RedrawPipelineTest, NothingWithoutACanvas) {
+    dessin.etat.context.CanvasCourant = nullptr;
+    bool ran = false;
+    RedrawPipeline pipeline;
+    pipeline.SetEtape(EtapeDessin::Courbes, [&](RedrawContext&) { ran = true; });
+    Run(pipeline);
+    EXPECT_FALSE(ran);
+}
+
+TEST(DrawingMessagesTest, EachSentenceIsKeptOnceUntilTaken) {
+    DrawingMessages messages;
+    messages.Add("Erreur de syntaxe dans la fonction f1(x) = x+ .");
+    messages.Add("Erreur de syntaxe dans la fonction f1(x) = x+ .");
+    messages.Add("Autre.");
+    EXPECT_EQ(messages.Take().size(), 2u);
+    EXPECT_TRUE(messages.Empty());
+    EXPECT_TRUE(messages.Take().empty());
+}
+
+} // namespace
+} // namespace plotane::ui

@@ -1,0 +1,27 @@
+#include "plotane/ui/user_dialogs.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace plotane::ui {
+
+void MessageBoxDialogs::Informer(const QString& text) {
+    QMessageBox::information(parent_, QStringLiteral("Plotane"), text);
+}
+
+Reponse MessageBoxDialogs::DemanderEnregistrement() {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Plotane"),
+                    QStringLiteral("Voulez-vous enregistrer les modifications ?"),
+                    QMessageBox::NoButton, parent_);
+    QPushButton* oui = box.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
+    QPushButton* non = box.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
+    QPushButton* annuler = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    box.setDefaultButton(oui);
+    box.setEscapeButton(annuler);
+    box.exec();
+    if (box.clickedButton() == oui) return Reponse::Oui;
+    if (box.clickedButton() == non) return Reponse::Non;
+    return Reponse::Annuler;
+}
+
+} // namespace plotane::ui

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "plotane/ui/close_query.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace plotane::ui {
+
+// The questions and messages the main window puts to the user. Tests give a
+// scripted implementation so that nothing waits for a click.
+class UserDialogs {
+public:
+    virtual ~UserDialogs() = default;
+    virtual void Informer(const QString& text) = 0;
+    // "Voulez-vous enregistrer les modifications ?" with Yes, No and Cancel.
+    virtual Reponse DemanderEnregistrement() = 0;
+};
+
+// Modal message boxes over a parent window.
+class MessageBoxDialogs final : public UserDialogs {
+public:
+    explicit MessageBoxDialogs(QWidget* parent) : parent_(parent) {}
+    void Informer(const QString& text) override;
+    Reponse DemanderEnregistrement() override;
+
+private:
+    QWidget* parent_;
+};
+
+} // namespace plotane::ui
