@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace tovo::editor {
 namespace {
 
@@ -250,6 +252,59 @@ TEST_F(NetworkEditorTest, DeleteAllAsksAndKeepsNoPoint) {
     ASSERT_EQ(dialogs.questions.size(), 1u);
     EXPECT_EQ(dialogs.questions[0], "Are You sure? Do you wish to Delete \r\nNetWork   city ?");
     EXPECT_EQ(editor.Shown().pointCount(), 0);
+}
+
+TEST_F(NetworkEditorTest, DraggingALabelMovesItToTheNearestDirection) {
+    MakeTriangle();
+    editor.ToggleView(ViewItem::PointName);
+    // A label box 20 pixels wide above point 1 (direction 0).
+    editor.SetLabelBoxFunction([](const NetRecord& net, int k) -> std::optional<platform::Rect> {
+        const auto& p = net.point(k);
+        if (p.labelPosition != 0) return std::nullopt;
+        return platform::Rect{p.x - 10, p.y - 25, p.x + 10, p.y - 12};
+    });
+    editor.MousePress({100, 80}, false);
+    EXPECT_TRUE(editor.Dragging());
+    editor.MouseMove({130, 100}, true); // to the right of point 1
+    editor.MouseRelease({130, 100});
+    EXPECT_EQ(editor.Shown().point(1).labelPosition, 6u);
+    EXPECT_TRUE(editor.Modified());
+    ASSERT_TRUE(editor.Undo());
+    EXPECT_EQ(editor.Shown().point(1).labelPosition, 0u);
+}
+
+TEST_F(NetworkEditorTest, SelectedPointsMoveTogetherAndFillTheBandAsAnEllipse) {
+    MakeTriangle();
+    for (const auto& at : {Position{100, 100}, Position{300, 100}, Position{100, 300}})
+        Click(at.x, at.y, true);
+    ASSERT_TRUE(editor.SelectionActive());
+    editor.MousePress({300, 100}, false); // on a selected point: group drag
+    editor.MouseMove({310, 120}, true);
+    editor.MouseRelease({310, 120});
+    EXPECT_EQ(editor.Shown().point(1).x, 110);
+    EXPECT_EQ(editor.Shown().point(3).y, 320);
+    EXPECT_EQ(editor.Shown().point(2).x, 310);
+
+    editor.MousePress({0, 0}, false); // a rubber band around all three
+    editor.MouseMove({400, 400}, true);
+    editor.MouseRelease({400, 400});
+    editor.Execute(CommandNumber::FillToEllipse, 800, 600);
+    // Slots of a circle of radius 200 about (200, 200): at 120, 240 and 360 degrees.
+    std::vector<std::pair<int, int>> places;
+    for (const auto& p : editor.Shown().points()) places.emplace_back(p.x, p.y);
+    std::sort(places.begin(), places.end());
+    const std::vector<std::pair<int, int>> expected{{27, 300}, {200, 0}, {373, 300}};
+    EXPECT_EQ(places, expected);
+    EXPECT_FALSE(editor.SelectionActive());
+}
+
+TEST_F(NetworkEditorTest, AShiftClickTogglesOnePointsSelection) {
+    MakeTriangle();
+    Click(300, 100, true);
+    EXPECT_TRUE(editor.Shown().point(2).selected);
+    Click(300, 100, true);
+    EXPECT_FALSE(editor.Shown().point(2).selected);
+    EXPECT_FALSE(editor.SelectionActive());
 }
 
 } // namespace
