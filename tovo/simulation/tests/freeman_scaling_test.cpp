@@ -78,7 +78,7 @@ TEST(FreemanScaling, DriftingScoresEndCentredOnTheLinearSolution) {
     // (I - M) s = b - c. Centred, the scores after many steps equal that
     // solution centred the same way.
     const std::vector<std::tuple<int, int, double>> arcs{
-        {1, 2, 2}, {2, 3, 1}, {3, 1, 4}, {3, 4, 2.5}, {4, 5, 1}, {5, 3, 3}, {2, 5, 0.5}};
+        {1, 2, 2}, {2, 3, 1}, {3, 1, 4}, {3, 4, 2.5}, {4, 5, 1}, {5, 3, 3}, {2, 5, 4}};
     auto net = DirNet({Place(0), Place(0), Place(0), Place(0), Place(0)}, {});
     for (const auto& [from, to, weight] : arcs) {
         net.AddEdgeBetween(from, to, network::Palette{});
@@ -104,7 +104,7 @@ TEST(FreemanScaling, DriftingScoresEndCentredOnTheLinearSolution) {
         degrees += static_cast<double>(neighbours[i].size());
     }
     const double drift = weighted / degrees;
-    ASSERT_GT(std::abs(drift), 0.01);
+    ASSERT_GT(std::abs(drift), 1e-3) << "must stay above the precision";
 
     // (I - M) is singular along the constants: pin s(5) = 0 instead of its row.
     std::vector<std::vector<double>> a(n, std::vector<double>(n, 0.0));

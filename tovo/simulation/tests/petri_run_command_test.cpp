@@ -96,7 +96,7 @@ TEST(PetriRunCommand, ReportsWhatCannotRun) {
         {{cycle.path(), "--fire", "256"}, "Invalid transition \"256\""},
         {{cycle.path(), "--from", "1"}, "Unknown option \"--from\" for petri."},
         {{cycle.path(), cycle.path()}, "Only one network file can be given."},
-        {{cycle.path(), "--fire", "3,3,4"}, "Step 2: point 3 is not an enabled transition."},
+        {{cycle.path(), "--fire", "3,4,4"}, "Step 3: point 4 is not an enabled transition."},
         {{cycle.path(), "--fire", "1"}, "Step 1: point 1 is not an enabled transition."},
         {{dead.path()}, "Petry Net not live!\nProcess terminated!"},
         {{notPetri.path()}, "Graph doesnt bichromatic!\nProcedure terminated!"},
