@@ -19,6 +19,8 @@ PetriFiring PetriSimulation::Click(network::NetRecord& net, int point) {
     PetriFiring firing;
     if (!running_ || !net.IsPointNumber(point) || !enabled_.test(static_cast<std::size_t>(point)))
         return firing;
+    // A network changed behind the run's back must not fire a stale transition.
+    if (!IsEnabled(net, point)) return firing;
     // Firing changes only tokens, which the network may keep without being saved.
     const bool wasModified = net.modified;
     firing.fired = true;

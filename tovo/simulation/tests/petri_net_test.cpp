@@ -152,6 +152,11 @@ TEST(PetriSimulationTest, ClicksOutsideTheEnabledSetChangeNothing) {
     ASSERT_TRUE(simulation.Start(net, false).started());
     for (const int point : {0, 1, 2, 4, 99}) EXPECT_FALSE(simulation.Click(net, point).fired);
     EXPECT_EQ(Tokens(net), (std::vector<int>{1, 0, 1, 1}));
+
+    // Tokens taken away after the start: the stale enabled set fires nothing.
+    net.point(1).tokens = 0;
+    EXPECT_FALSE(simulation.Click(net, 3).fired);
+    EXPECT_EQ(Tokens(net), (std::vector<int>{0, 0, 1, 1}));
 }
 
 TEST(PetriSimulationTest, BlinkAlternatesAndPausesWhileDragging) {
