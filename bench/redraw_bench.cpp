@@ -1,0 +1,243 @@
+// Speed of a full redraw (Redessiner) into the off-screen screen image, against
+// a raw QPainter pass that draws the very same primitives (the floor).
+// Prints both times and their ratio.
+#include "platform/canvas/qt_canvas.h"
+#include "platform/canvas/recording_canvas.h"
+#include "plotane/curves/function_slots.h"
+#include "plotane/ui/redraw_pipeline.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using plotane::ui::Dessin;
+
+const char* const kFonctions[] = {"x^2-1", "tan(x)",      "1/x",      "sin(x)*3", "exp(x/3)-2",
+                                  "ln(x)", "racine(x+5)", "x^3/10-x", "cos(2*x)", "abs(x)-4"};
+const char* const kParametrees[][2] = {{"cos(t)*2", "sin(t)*2"},
+                                       {"cos(3*t)*5", "sin(2*t)*4"},
+                                       {"t", "sin(t)*2"},
+                                       {"cos(t)^3*6", "sin(t)^3*6"},
+                                       {"t*cos(t)", "t*sin(t)"},
+                                       {"cos(t)*8", "sin(t)"},
+                                       {"2*cos(t)-cos(2*t)", "2*sin(t)-sin(2*t)"},
+                                       {"sin(5*t)*6", "cos(t)*3"},
+                                       {"t^2/2", "t"},
+                                       {"cos(t)+t", "sin(3*t)*4"}};
+
+// The default frame with grid, ten functions and ten parametric curves.
+Dessin MakeDessin(int zoom, int grille) {
+    Dessin d;
+    d.etat.context.DpiEcranX = 96;
+    d.etat.context.DpiEcranY = 96;
+    d.etat.repere.Zoom = zoom;
+    d.etat.repere.StyleGrille = grille;
+    plotane::curves::ResetCourbes(d.courbes, d.etat.optionsTrace);
+    for (std::size_t i = 0; i < 10; ++i) {
+        d.courbes.Fonctions[i].Expression = kFonctions[i];
+        d.courbes.Fonctions[i].Dessinee = true;
+        d.courbes.Parametrees[i].ExpressionX = kParametrees[i][0];
+        d.courbes.Parametrees[i].ExpressionY = kParametrees[i][1];
+        d.courbes.Parametrees[i].Dessinee = true;
+    }
+    plotane::curves::CompileFunctionSlots(d.courbes.Fonctions);
+    return d;
+}
+
+int ImageSide(const Dessin& d) {
+    return plotane::frame::ScreenImageSidePx(d.etat.context, d.etat.repere.Zoom);
+}
+
+// What TfmDessin::Redessiner does, without showing the image.
+QImage Redraw(Dessin& d, const plotane::ui::RedrawPipeline& pipeline) {
+    plotane::ui::PreparerPage(d);
+    const int side = ImageSide(d);
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    platform::QtCanvas canvas(painter, plotane::frame::FontDpi(d.etat.context));
+    d.etat.context.CanvasCourant = &canvas;
+    plotane::ui::DrawingMessages messages;
+    plotane::ui::RedrawContext context{d, messages, {}};
+    pipeline.Redessiner(context);
+    d.etat.context.CanvasCourant = nullptr;
+    painter.end();
+    return image;
+}
+
+std::vector<platform::RecordedCall> Record(Dessin& d) {
+    platform::RecordingCanvas recorder(96);
+    d.etat.context.CanvasCourant = &recorder;
+    plotane::ui::DrawingMessages messages;
+    plotane::ui::RedrawContext context{d, messages, {}};
+    plotane::ui::RedrawPipeline().Redessiner(context);
+    d.etat.context.CanvasCourant = nullptr;
+    return recorder.Calls();
+}
+
+QPen RawPen(const platform::Pen& pen) {
+    QPen q(platform::ToQColor(pen.colour));
+    q.setWidth(std::max(1, pen.width));
+    q.setCapStyle(pen.width > 1 ? Qt::RoundCap : Qt::FlatCap);
+    if (pen.style == platform::PenStyle::Clear) q.setStyle(Qt::NoPen);
+    return q;
+}
+
+// The floor: the same primitives straight to a QPainter, with no evaluation,
+// no mapping and no canvas layer.
+QImage RawReplay(const std::vector<platform::RecordedCall>& calls, int side, bool curvesOnly) {
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    std::vector<QPoint> points;
+    platform::Pen pen{.colour = 0xFFFFFFFF};
+    platform::Brush brush{.colour = 0xFFFFFFFF};
+    for (const platform::RecordedCall& call : calls) {
+        const bool isCurve = call.kind == platform::CallKind::Polyline;
+        if (curvesOnly && !isCurve) continue;
+        if (!(call.pen == pen) || call.kind == platform::CallKind::SetPixel) {
+            pen = call.pen;
+            painter.setPen(RawPen(pen));
+        }
+        if (!(call.brush == brush)) {
+            brush = call.brush;
+            painter.setBrush(brush.style == platform::BrushStyle::Clear
+                                 ? QBrush(Qt::NoBrush)
+                                 : QBrush(platform::ToQColor(brush.colour)));
+        }
+        const platform::Rect& r = call.rect;
+        switch (call.kind) {
+        case platform::CallKind::Line:
+            painter.drawLine(call.points[0].x, call.points[0].y, call.points[1].x,
+                             call.points[1].y);
+            break;
+        case platform::CallKind::Polyline:
+            points.clear();
+            for (const auto& p : call.points) points.emplace_back(p.x, p.y);
+            painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+            break;
+        case platform::CallKind::SetPixel:
+            painter.setPen(platform::ToQColor(call.colour));
+            painter.drawPoint(call.points[0].x, call.points[0].y);
+            pen.colour = 0xFFFFFFFF; // the pen was replaced
+            break;
+        case platform::CallKind::Rectangle:
+            painter.drawRect(r.left, r.top, r.right - r.left - 1, r.bottom - r.top - 1);
+            break;
+        case platform::CallKind::FillRect:
+            painter.fillRect(r.left, r.top, r.right - r.left, r.bottom - r.top, painter.brush());
+            break;
+        case platform::CallKind::Ellipse:
+            painter.drawEllipse(r.left, r.top, r.right - r.left - 1, r.bottom - r.top - 1);
+            break;
+        case platform::CallKind::TextOut: {
+            pen.colour = 0xFFFFFFFF;
+            QFont font(QString::fromStdString(call.font.face));
+            font.setPixelSize(std::max(1, call.font.size * 96 / 72));
+            painter.setFont(font);
+            painter.setPen(platform::ToQColor(call.font.colour));
+            painter.drawText(call.points[0].x, call.points[0].y + font.pixelSize(),
+                             QString::fromStdString(call.text));
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    painter.end();
+    return image;
+}
+
+struct Scene {
+    int zoom;
+    int grille;
+};
+constexpr Scene kParDefaut{100, plotane::frame::GrillePointillesFins};
+// Twice the zoom on millimetre paper: four times the pixels and many more grid lines.
+constexpr Scene kLourd{200, plotane::frame::GrillePapierMillimetre};
+
+void BM_Redessiner(benchmark::State& state, Scene scene) {
+    Dessin d = MakeDessin(scene.zoom, scene.grille);
+    const plotane::ui::RedrawPipeline pipeline;
+    for (auto _ : state) benchmark::DoNotOptimize(Redraw(d, pipeline));
+}
+
+void BM_RawQPainter(benchmark::State& state, Scene scene, bool curvesOnly) {
+    Dessin d = MakeDessin(scene.zoom, scene.grille);
+    plotane::ui::PreparerPage(d);
+    const auto calls = Record(d);
+    const int side = ImageSide(d);
+    for (auto _ : state) benchmark::DoNotOptimize(RawReplay(calls, side, curvesOnly));
+}
+
+BENCHMARK_CAPTURE(BM_Redessiner, defaut, kParDefaut)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RawQPainter, defaut_tout, kParDefaut, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RawQPainter, defaut_courbes, kParDefaut, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Redessiner, lourd, kLourd)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RawQPainter, lourd_tout, kLourd, false)->Unit(benchmark::kMillisecond);
+
+// Processor time of this process, so that other programs on the machine do not count.
+double CpuMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double MillisecondsPerRun(const std::function<void()>& run) {
+    constexpr int kRuns = 40;
+    run();
+    const double start = CpuMilliseconds();
+    for (int i = 0; i < kRuns; ++i) run();
+    return (CpuMilliseconds() - start) / kRuns;
+}
+
+void PrintComparison(const char* name, Scene scene) {
+    Dessin d = MakeDessin(scene.zoom, scene.grille);
+    const plotane::ui::RedrawPipeline pipeline;
+    plotane::ui::PreparerPage(d);
+    const auto calls = Record(d);
+    const int side = ImageSide(d);
+    const double full = MillisecondsPerRun([&] { (void)Redraw(d, pipeline); });
+    const double floorAll = MillisecondsPerRun([&] { (void)RawReplay(calls, side, false); });
+    const double floorCurves = MillisecondsPerRun([&] { (void)RawReplay(calls, side, true); });
+    // The curve step alone on a blank image, against the same polylines drawn raw.
+    plotane::ui::RedrawPipeline curvesOnly;
+    for (int step = 1; step <= plotane::ui::kNombreEtapes; ++step) {
+        const auto etape = static_cast<plotane::ui::EtapeDessin>(step);
+        if (etape != plotane::ui::EtapeDessin::Courbes &&
+            etape != plotane::ui::EtapeDessin::PreparerPage)
+            curvesOnly.SetEtape(etape, {});
+    }
+    const double curves = MillisecondsPerRun([&] { (void)Redraw(d, curvesOnly); });
+    const double blank = MillisecondsPerRun([&] { (void)RawReplay({}, side, true); });
+    std::printf("%s, image %d px, %zu primitives (processor time per redraw):\n"
+                "  Redessiner, all 22 steps          %7.2f ms\n"
+                "  raw QPainter, same primitives     %7.2f ms   ratio %.2f\n"
+                "  curve step alone                  %7.2f ms\n"
+                "  raw QPainter, curve polylines     %7.2f ms   ratio %.2f\n"
+                "  (blank image alone                %7.2f ms)\n",
+                name, side, calls.size(), full, floorAll, full / floorAll, curves, floorCurves,
+                curves / floorCurves, blank);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    PrintComparison("Default frame with grid", kParDefaut);
+    PrintComparison("Heavy: zoom 200 %, millimetre paper", kLourd);
+    return 0;
+}
