@@ -85,6 +85,14 @@ TEST(WriteFileAtomically, ReportsMissingOrUnusableDirectory) {
     EXPECT_EQ(EntryCount(directory.path()), 1);
 }
 
+TEST(WriteFileAtomically, ReportsDirectoryThatNobodyCanWrite) {
+    // Not even the super-user creates files in /proc.
+    const auto result = WriteFileAtomically("/proc/atomic-write-test.net", "data");
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(result.stage, FileWriteStage::Create);
+    EXPECT_FALSE(std::filesystem::exists("/proc/atomic-write-test.net"));
+}
+
 TEST(WriteFileAtomically, ReportsUnwritableDirectory) {
     if (::geteuid() == 0) GTEST_SKIP() << "directory permissions do not bind the super-user";
     testing::TemporaryDirectory directory;
