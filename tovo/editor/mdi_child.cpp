@@ -450,7 +450,8 @@ bool TMDIChild::ExportPicture(const QString& fileName, bool metafile) {
 }
 
 void TMDIChild::Print() {
-    QPrinter printer;
+    QPrinter defaultPrinter;
+    QPrinter& printer = sharedDialogs_.printer ? *sharedDialogs_.printer : defaultPrinter;
     const QSize size = ViewSize().expandedTo(QSize(1, 1));
     QPainter painter;
     if (!painter.begin(&printer)) {

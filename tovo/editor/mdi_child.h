@@ -12,6 +12,7 @@
 #include <QWidget>
 
 class QLabel;
+class QPrinter;
 class QMenu;
 class QPushButton;
 class QScrollArea;
@@ -28,6 +29,8 @@ class TPointFormDlg;
 struct SharedDialogs {
     TPointFormDlg* point = nullptr;
     TEdgeFormDlg* edge = nullptr;
+    /// The printer as Print Setup left it; the default printer when null.
+    QPrinter* printer = nullptr;
 };
 
 class TMDIChild : public QWidget {

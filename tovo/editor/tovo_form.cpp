@@ -23,6 +23,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTimer>
@@ -64,6 +66,7 @@ TTovoForm::TTovoForm(UserDialogs* dialogs, QWidget* parent)
     setCentralWidget(area_);
     statusBar()->showMessage(QStringLiteral("Ready"));
 
+    printer_ = std::make_unique<QPrinter>();
     // Created once and kept for the whole run, in this order.
     options_ = new TOptionsDlg(this);
     pointDialog_ = new TPointFormDlg(dialogs_, this);
@@ -151,7 +154,10 @@ void TTovoForm::BuildActions() {
         else
             WithChild([](TMDIChild& c) { c.Print(); });
     });
-    MakeAction("PrintSetup", "P&rint Setup...", {}, {}, 1, {});
+    MakeAction("PrintSetup", "P&rint Setup...", {}, {}, 1, [this] {
+        QPageSetupDialog dialog(printer_.get(), this);
+        dialog.exec();
+    });
     MakeAction("Options", "Options...", {}, {}, 10, [this] { ShowOptions(); });
     MakeAction("Exit", "E&xit", {}, {}, 1, [this] { close(); });
 
@@ -477,7 +483,7 @@ QMdiSubWindow* TTovoForm::AddWindow(QWidget* widget) {
 }
 
 TMDIChild* TTovoForm::NewNetwork() {
-    auto* child = new TMDIChild(shared_, dialogs_, {pointDialog_, edgeDialog_});
+    auto* child = new TMDIChild(shared_, dialogs_, {pointDialog_, edgeDialog_, printer_.get()});
     connect(child, &TMDIChild::stateChanged, this, [this] { UpdateActions(); });
     connect(child, &TMDIChild::reportRequested, this,
             [this](const QString& report) { OpenReport(report); });

@@ -15,6 +15,7 @@
 class QAction;
 class QMdiArea;
 class QMdiSubWindow;
+class QPrinter;
 class QSpinBox;
 class QTimer;
 class QToolBar;
@@ -93,6 +94,7 @@ private:
     TFormOptionsPallete* palette_;
     TAlignForm* align_;
     HelpWindow* help_;
+    std::unique_ptr<QPrinter> printer_;
     std::map<QString, QAction*> actions_;
     QList<QAction*> documentActions_;
 };
