@@ -15,6 +15,7 @@
 #include <charconv>
 #include <exception>
 #include <ostream>
+#include <vector>
 
 namespace tovo::algorithms {
 namespace {
@@ -35,24 +36,19 @@ constexpr std::array<OptionName, 6> kOptions{{{"--from", Option::From},
 struct ProcedureInfo {
     std::string_view name;
     Procedure procedure;
-    std::string_view title; // as the menu shows it, for messages
-    std::initializer_list<Option> options;
+    std::vector<Option> options; ///< the options that apply to it
 };
 const std::array<ProcedureInfo, 8> kProcedures{{
-    {"spanning-tree", Procedure::SpanningTree, "Min. Spanning Tree", {}},
-    {"shortest-path", Procedure::ShortestPath, "Shortest Path", {Option::From, Option::To}},
-    {"all-shortest-paths", Procedure::AllShortestPaths, "All Shortest Path", {Option::From}},
+    {"spanning-tree", Procedure::SpanningTree, {}},
+    {"shortest-path", Procedure::ShortestPath, {Option::From, Option::To}},
+    {"all-shortest-paths", Procedure::AllShortestPaths, {Option::From}},
     {"k-shortest-paths",
      Procedure::KShortestPaths,
-     "k Shortest Paths",
      {Option::From, Option::To, Option::K, Option::Iterations, Option::Show}},
-    {"max-capacity-path",
-     Procedure::MaxCapacityPath,
-     "Max Capacity Path",
-     {Option::From, Option::To}},
-    {"max-flow", Procedure::MaxFlow, "Maximal Flow", {Option::From, Option::To}},
-    {"salesman", Procedure::Salesman, "Salesman Problem", {Option::From, Option::MaxNodes}},
-    {"critical-path", Procedure::CriticalPath, "Critical Path", {}},
+    {"max-capacity-path", Procedure::MaxCapacityPath, {Option::From, Option::To}},
+    {"max-flow", Procedure::MaxFlow, {Option::From, Option::To}},
+    {"salesman", Procedure::Salesman, {Option::From, Option::MaxNodes}},
+    {"critical-path", Procedure::CriticalPath, {}},
 }};
 
 const ProcedureInfo& InfoOf(Procedure procedure) {
