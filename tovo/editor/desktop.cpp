@@ -3,6 +3,7 @@
 #include "tovo/editor/tovo_form.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include <cstdlib>
 #include <iostream>
@@ -30,6 +31,9 @@ int RunDesktop(int& argc, char** argv, const std::vector<std::string>& files) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tovo"));
     TTovoForm frame;
+    // Without a window manager "maximised" means nothing: fill the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        frame.setGeometry(screen->availableGeometry());
     frame.showMaximized();
     for (const std::string& file : files) frame.OpenFile(QString::fromLocal8Bit(file.c_str()));
     return QApplication::exec();
