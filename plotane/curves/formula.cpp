@@ -3,11 +3,13 @@
 #include "plotane/engine/compiler.h"
 #include "plotane/engine/engine_state.h"
 #include "plotane/engine/evaluation_context.h"
-#include "plotane/engine/evaluator.h"
 
 #include <cmath>
 
 namespace plotane::curves {
+
+Formula::Formula(std::string compiled)
+    : compiled_(std::move(compiled)), program_(engine::Program::Translate(compiled_)) {}
 
 std::optional<Formula> Formula::Compile(std::string_view source, char letter) {
     if (source.empty()) return std::nullopt;
@@ -18,8 +20,9 @@ std::optional<Formula> Formula::Compile(std::string_view source, char letter) {
 }
 
 std::optional<double> Formula::operator()(double x) const {
-    const double value = engine::EvaluateExpression(compiled_, x);
-    if (!engine::Engine().ValueDefined || !std::isfinite(value)) return std::nullopt;
+    engine::EvaluationContext context;
+    const double value = program_.Run(x, context);
+    if (!std::isfinite(value)) return std::nullopt;
     return value;
 }
 
