@@ -19,13 +19,23 @@ public:
         : arcs_(net), n_(net.pointCount()), source_(source), keepGoing_(keepGoing),
           onCycle_(onCycle), visited_(static_cast<std::size_t>(n_) + 1, false),
           smallestOut_(static_cast<std::size_t>(n_) + 1, network::kMaxWeight),
+          smallestIn_(static_cast<std::size_t>(n_) + 1, network::kMaxWeight),
           reached_(static_cast<std::size_t>(n_) + 1, false) {
         for (int p = 1; p <= n_; ++p)
-            for (const Arc& arc : arcs_.from(p))
+            for (const Arc& arc : arcs_.from(p)) {
                 smallestOut_[p] = std::min(smallestOut_[p], arc.weight);
-        for (int p = 1; p <= n_; ++p) lowerBound_ += smallestOut_[p];
-        for (int p = 1; p <= n_; ++p)
-            if (p != source) unvisitedOut_ += smallestOut_[p];
+                smallestIn_[arc.target] = std::min(smallestIn_[arc.target], arc.weight);
+            }
+        double inBound = 0.0;
+        for (int p = 1; p <= n_; ++p) {
+            lowerBound_ += smallestOut_[p];
+            inBound += smallestIn_[p];
+            if (p == source) continue;
+            unvisitedOut_ += smallestOut_[p];
+            unvisitedIn_ += smallestIn_[p];
+        }
+        // Every point is also entered once.
+        lowerBound_ = std::max(lowerBound_, inBound);
     }
 
     SalesmanSearch Run() {
@@ -51,13 +61,18 @@ private:
             if (!(extended < result_.bestWeight)) continue;
             // Every point still to visit, the next included, must still be left once.
             if (!(extended + unvisitedOut_ < result_.bestWeight)) continue;
+            // Likewise every point still to enter after `next`, and the source.
+            const double stillIn = unvisitedIn_ - smallestIn_[next] + smallestIn_[source_];
+            if (!(extended + stillIn < result_.bestWeight)) continue;
             if (!RestReachableFrom(next)) continue;
             visited_[next] = true;
             unvisitedOut_ -= smallestOut_[next];
+            unvisitedIn_ -= smallestIn_[next];
             path_.push_back(next);
             const bool goOn = Expand(next, extended);
             path_.pop_back();
             unvisitedOut_ += smallestOut_[next];
+            unvisitedIn_ += smallestIn_[next];
             visited_[next] = false;
             if (!goOn) return false;
         }
@@ -107,11 +122,13 @@ private:
     const CycleFound& onCycle_;
     std::vector<bool> visited_;
     std::vector<double> smallestOut_;
+    std::vector<double> smallestIn_;
     std::vector<bool> reached_;
     std::vector<int> stack_;
     std::vector<int> path_;
     double lowerBound_ = 0.0;
     double unvisitedOut_ = 0.0; ///< smallest outgoing weights of the unvisited points
+    double unvisitedIn_ = 0.0;  ///< smallest incoming weights of the unvisited points
     SalesmanSearch result_;
 };
 

@@ -32,7 +32,8 @@ using CycleFound = std::function<void(int counter, const std::vector<int>& cycle
 
 /// Arcs are followed in list order. A branch is cut when its length so far,
 /// plus the next arc, plus the smallest outgoing weight of every point still
-/// to leave (the next one included) is not below the best cycle, or when a
+/// to leave (the next one included) is not below the best cycle (likewise
+/// with the smallest incoming weights of the points still to enter), or when a
 /// point still to visit can no longer be reached. keepGoing is called every
 /// 100 expanded nodes.
 [[nodiscard]] SalesmanSearch SolveSalesman(const network::NetRecord& net, int source,
