@@ -7,10 +7,11 @@
 #include "plotane/engine/engine_state.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QTest>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <numbers>
 
 namespace plotane::curves {
@@ -18,14 +19,18 @@ namespace {
 
 class CurveDialogs : public ::testing::Test {
 protected:
+    // The application goes before the program exits: Qt's input devices must
+    // not outlive it.
     static void SetUpTestSuite() {
-        if (QApplication::instance() == nullptr) {
-            static int argc = 1;
-            static char name[] = "plotane_curves_widgets_test";
-            static char* argv[] = {name, nullptr};
-            static QApplication app(argc, argv);
-        }
+        static int argc = 1;
+        static char name[] = "plotane_curves_widgets_test";
+        static char* argv[] = {name, nullptr};
+        if (QApplication::instance() == nullptr)
+            application = std::make_unique<QApplication>(argc, argv);
     }
+    static void TearDownTestSuite() { application.reset(); }
+    static inline std::unique_ptr<QApplication> application;
+
     void SetUp() override {
         autresOptions.SetMessageSink([this](const QString& m) { messages << m; });
         fonctions.SetMessageSink([this](const QString& m) { messages << m; });
@@ -75,7 +80,10 @@ TEST_F(CurveDialogs, CancelPutsTheDocumentBackIntoTheEditsAndTheSlots) {
 
 TEST_F(CurveDialogs, TypingAPointOrACommaInsertsTheDecimalSeparator) {
     fonctions.Charger({}, {}, {});
-    QTest::keyClicks(fonctions.Edit(3), QStringLiteral("2.5*x+1,5"));
+    for (const QChar c : QStringLiteral("2.5*x+1,5")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(fonctions.Edit(3), &press);
+    }
     EXPECT_EQ(fonctions.Edit(3)->text(), QStringLiteral("2,5*x+1,5"));
 }
 

@@ -167,6 +167,17 @@ TEST_F(MainWindow, FunctionEnteredInTheDialogIsDrawnAndMarksTheDrawingChanged) {
     EXPECT_TRUE(messages.isEmpty());
 }
 
+TEST_F(MainWindow, ProgressionShowsTheImageWhileItIsPainted) {
+    curves::TCourbes& f = window->Document().courbes.Fonctions[0];
+    f.Expression = std::string("x/2");
+    f.Dessinee = true;
+    f.Format.VoirProgression = true;
+    f.Format.Vitesse = 10; // no waiting between pieces
+    window->Redessiner();
+    EXPECT_TRUE(InkNear(4, 2));
+    EXPECT_TRUE(messages.isEmpty());
+}
+
 TEST_F(MainWindow, AFormulaThatDoesNotCompileIsReportedOnceAndNotDrawn) {
     EnterFunction(QStringLiteral("x^2-(1"));
     EXPECT_EQ(messages.size(), 1);
