@@ -1,0 +1,279 @@
+#include "tovo/algorithms/properties/automorphisms.h"
+
+#include "tovo/algorithms/properties/point_set.h"
+#include "tovo/algorithms/properties/structure.h"
+
+#include <algorithm>
+#include <map>
+#include <numeric>
+
+namespace tovo::algorithms::properties {
+namespace {
+
+using Colours = std::vector<int>; // colour of point k, k = 1..N (index 0 unused)
+
+class Refinement {
+public:
+    explicit Refinement(const network::NetRecord& net)
+        : n_(net.pointCount()), adjacency_(AdjacencyOf(net)), directed_(!net.IsUndirNet()) {
+        out_.resize(static_cast<std::size_t>(n_) + 1);
+        in_.resize(static_cast<std::size_t>(n_) + 1);
+        for (int p = 1; p <= n_; ++p) {
+            out_[p] = Members(adjacency_.out[p]);
+            in_[p] = Members(adjacency_.in[p]);
+        }
+    }
+
+    [[nodiscard]] int pointCount() const { return n_; }
+    [[nodiscard]] const Adjacency& adjacency() const { return adjacency_; }
+
+    /// Eccentricity and degrees, as colours 0, 1, ...
+    [[nodiscard]] Colours Initial() const {
+        const auto eccentricity = Eccentricities(adjacency_);
+        std::vector<std::vector<int>> keys(static_cast<std::size_t>(n_) + 1);
+        for (int p = 1; p <= n_; ++p)
+            keys[p] = {eccentricity[p], static_cast<int>(out_[p].size()),
+                       static_cast<int>(in_[p].size())};
+        return Renumber(keys);
+    }
+
+    /// Refines both colourings with the same names until stable; false when
+    /// they stop matching (no automorphism maps one onto the other).
+    bool Refine(Colours& a, Colours& b, StepCounter& steps) const {
+        int classes = Count(a);
+        while (steps.Step()) {
+            std::vector<std::vector<int>> keys(2 * static_cast<std::size_t>(n_) + 1);
+            for (int p = 1; p <= n_; ++p) {
+                keys[p] = Signature(a, p);
+                keys[n_ + p] = Signature(b, p);
+            }
+            const Colours both = Renumber(keys);
+            for (int p = 1; p <= n_; ++p) {
+                a[p] = both[p];
+                b[p] = both[n_ + p];
+            }
+            if (!SameHistogram(a, b)) return false;
+            const int refined = Count(a);
+            if (refined == classes) return true;
+            classes = refined;
+        }
+        return false;
+    }
+
+    [[nodiscard]] bool IsAutomorphism(const PointMapping& image) const {
+        for (int p = 1; p <= n_; ++p) {
+            PointSet mapped;
+            for (const int q : out_[p]) mapped.set(image[q]);
+            if (mapped != adjacency_.out[image[p]]) return false;
+        }
+        return true;
+    }
+
+private:
+    std::vector<int> Signature(const Colours& colours, int p) const {
+        std::vector<int> key{colours[p]};
+        const auto append = [&](const std::vector<int>& neighbours) {
+            const auto start = key.size();
+            for (const int q : neighbours) key.push_back(colours[q]);
+            std::sort(key.begin() + static_cast<std::ptrdiff_t>(start), key.end());
+            key.push_back(-1);
+        };
+        append(out_[p]);
+        if (directed_) append(in_[p]);
+        return key;
+    }
+
+    /// Colours numbered by the sorted order of the keys (index 0 is no point).
+    static Colours Renumber(const std::vector<std::vector<int>>& keys) {
+        std::vector<std::size_t> order(keys.size() - 1);
+        std::iota(order.begin(), order.end(), std::size_t{1});
+        std::sort(order.begin(), order.end(),
+                  [&](std::size_t x, std::size_t y) { return keys[x] < keys[y]; });
+        Colours colours(keys.size(), 0);
+        int colour = -1;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            if (i == 0 || keys[order[i]] != keys[order[i - 1]]) ++colour;
+            colours[order[i]] = colour;
+        }
+        return colours;
+    }
+
+    int Count(const Colours& colours) const {
+        return 1 + *std::max_element(colours.begin() + 1, colours.begin() + n_ + 1);
+    }
+
+    bool SameHistogram(const Colours& a, const Colours& b) const {
+        std::vector<int> balance(2 * static_cast<std::size_t>(n_) + 2, 0);
+        for (int p = 1; p <= n_; ++p) {
+            ++balance[a[p]];
+            --balance[b[p]];
+        }
+        return std::all_of(balance.begin(), balance.end(), [](int x) { return x == 0; });
+    }
+
+    int n_;
+    Adjacency adjacency_;
+    bool directed_;
+    std::vector<std::vector<int>> out_;
+    std::vector<std::vector<int>> in_;
+};
+
+class AutomorphismEnumeration {
+public:
+    AutomorphismEnumeration(const Refinement& refinement, const KeepGoing& keepGoing)
+        : refinement_(refinement), n_(refinement.pointCount()), steps_(keepGoing) {}
+
+    /// The stable root colouring and every automorphism in the order found.
+    std::pair<Colours, std::vector<PointMapping>> Run() {
+        Colours root = refinement_.Initial();
+        Colours copy = root;
+        refinement_.Refine(root, copy, steps_);
+        if (!steps_.stopped()) Search(root, root);
+        return {root, std::move(found_)};
+    }
+
+    [[nodiscard]] bool stopped() const { return steps_.stopped(); }
+
+private:
+    void Search(const Colours& a, const Colours& b) {
+        if (steps_.stopped()) return;
+        std::vector<int> size(static_cast<std::size_t>(n_) + 1, 0);
+        for (int p = 1; p <= n_; ++p) ++size[a[p]];
+        int cell = -1;
+        for (int c = 0; c < n_ && cell < 0; ++c)
+            if (size[c] > 1) cell = c;
+        if (cell < 0) {
+            Record(a, b);
+            return;
+        }
+        int v = 1;
+        while (a[v] != cell) ++v;
+        const int fresh = n_ + 1; // above every colour in use
+        for (int w = 1; w <= n_ && !steps_.stopped(); ++w) {
+            if (b[w] != cell) continue;
+            Colours nextA = a;
+            Colours nextB = b;
+            nextA[v] = fresh;
+            nextB[w] = fresh;
+            if (refinement_.Refine(nextA, nextB, steps_)) Search(nextA, nextB);
+        }
+    }
+
+    void Record(const Colours& a, const Colours& b) {
+        std::vector<int> pointOfColour(static_cast<std::size_t>(2 * n_) + 2, 0);
+        for (int q = 1; q <= n_; ++q) pointOfColour[b[q]] = q;
+        PointMapping image(static_cast<std::size_t>(n_) + 1, 0);
+        for (int p = 1; p <= n_; ++p) image[p] = static_cast<std::uint8_t>(pointOfColour[a[p]]);
+        if (refinement_.IsAutomorphism(image)) found_.push_back(std::move(image));
+    }
+
+    const Refinement& refinement_;
+    int n_;
+    StepCounter steps_;
+    std::vector<PointMapping> found_;
+};
+
+std::vector<std::vector<int>> ClassesOf(const Colours& colours, int n) {
+    std::map<int, std::vector<int>> byColour;
+    for (int p = 1; p <= n; ++p) byColour[colours[p]].push_back(p);
+    std::vector<std::vector<int>> classes;
+    for (auto& [colour, members] : byColour) classes.push_back(std::move(members));
+    std::sort(classes.begin(), classes.end()); // by lowest point
+    return classes;
+}
+
+/// The listing key: the class digits from the slowest (last class) to the fastest.
+std::vector<int> ListingKey(const PointMapping& image, const std::vector<std::vector<int>>& classes,
+                            const std::vector<int>& positionInClass, AutomorphismOrder order) {
+    std::vector<int> key;
+    for (auto c = classes.rbegin(); c != classes.rend(); ++c) {
+        std::vector<int> sequence;
+        sequence.reserve(c->size());
+        for (const int p : *c) sequence.push_back(positionInClass[image[p]]);
+        if (order == AutomorphismOrder::Sorted) {
+            key.insert(key.end(), sequence.begin(), sequence.end());
+        } else {
+            const auto digits = TranspositionOrderDigits(sequence);
+            key.insert(key.end(), digits.begin(), digits.end());
+        }
+    }
+    return key;
+}
+
+std::string Row(const PointMapping& image, const std::vector<std::vector<int>>& classes) {
+    std::string row(kIndent);
+    for (const auto& members : classes) {
+        row += '(';
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            if (i > 0) row += ' ';
+            row += PadLeft(std::to_string(image[members[i]]), 3);
+        }
+        row += ") ";
+    }
+    return row;
+}
+
+} // namespace
+
+std::vector<int> TranspositionOrderDigits(const std::vector<int>& sequence) {
+    const int m = static_cast<int>(sequence.size());
+    std::vector<int> digits;
+    int parity = 0; // of the rank among the permutations of 0..k-2
+    for (int k = 2; k <= m; ++k) {
+        // Position of element k-1 among the elements 0..k-1.
+        int position = 0;
+        for (const int value : sequence) {
+            if (value == k - 1) break;
+            if (value < k - 1) ++position;
+        }
+        // The largest element sweeps right to left after an even rank, left to right after an odd
+        // one.
+        const int digit = parity == 0 ? (k - 1) - position : position;
+        digits.push_back(digit);
+        parity = (parity * (k % 2) + digit) % 2;
+    }
+    return digits;
+}
+
+AutomorphismSearch FindAutomorphisms(const network::NetRecord& net, AutomorphismOrder order,
+                                     const KeepGoing& keepGoing) {
+    AutomorphismSearch result;
+    const int n = net.pointCount();
+    if (n < 1) return result;
+    const Refinement refinement(net);
+    AutomorphismEnumeration enumeration(refinement, keepGoing);
+    auto [root, found] = enumeration.Run();
+    result.stopped = enumeration.stopped();
+    result.classes = ClassesOf(root, n);
+    std::vector<int> positionInClass(static_cast<std::size_t>(n) + 1, 0);
+    for (const auto& members : result.classes)
+        for (std::size_t i = 0; i < members.size(); ++i)
+            positionInClass[members[i]] = static_cast<int>(i);
+    std::vector<std::pair<std::vector<int>, std::size_t>> keyed;
+    keyed.reserve(found.size());
+    for (std::size_t i = 0; i < found.size(); ++i)
+        keyed.emplace_back(ListingKey(found[i], result.classes, positionInClass, order), i);
+    std::sort(keyed.begin(), keyed.end());
+    result.automorphisms.reserve(found.size());
+    for (const auto& [key, index] : keyed) result.automorphisms.push_back(std::move(found[index]));
+    return result;
+}
+
+PropertyResult RunAutomorphisms(const network::NetRecord& net, AutomorphismOrder order,
+                                const ReportClock& clock, const KeepGoing& keepGoing) {
+    const AutomorphismSearch search = FindAutomorphisms(net, order, keepGoing);
+    ReportWriter report("            Automorphism Group", net, clock);
+    for (const auto& image : search.automorphisms) report.Line(Row(image, search.classes));
+    PropertyResult result;
+    result.stopped = search.stopped;
+    if (search.stopped) {
+        report.Line("    Procedure terminated! ");
+    } else {
+        if (search.automorphisms.size() <= 1) report.Line("    Identity Automorphism Group!");
+        report.Complete();
+    }
+    result.lines = report.Take();
+    return result;
+}
+
+} // namespace tovo::algorithms::properties
