@@ -307,5 +307,25 @@ TEST_F(NetworkEditorTest, AShiftClickTogglesOnePointsSelection) {
     EXPECT_FALSE(editor.SelectionActive());
 }
 
+TEST_F(NetworkEditorTest, ComponentsMoveAndDeleteAsAWhole) {
+    MakeTriangle(); // 1-2 joined, 3 alone
+    shared.options.editConfirmation = true;
+    editor.StartCommand(MouseCommand::MoveComponent);
+    Click(300, 100);
+    EXPECT_EQ(dialogs.questions.back(), "Do you wish to Move  Component With Point 2?");
+    EXPECT_EQ(editor.Prompt(), "Move Component: Select new position for point 2");
+    Click(350, 150);
+    EXPECT_EQ(editor.Shown().point(2).x, 350);
+    EXPECT_EQ(editor.Shown().point(1).x, 150); // moved with it
+    EXPECT_EQ(editor.Shown().point(3).x, 100); // another component
+    EXPECT_EQ(editor.Prompt(), "Move Component: Select Point ");
+
+    editor.StartCommand(MouseCommand::DeleteComponent);
+    Click(150, 150);
+    EXPECT_EQ(dialogs.questions.back(), "Do you wish to Delete  Component With Point 1?");
+    ASSERT_EQ(editor.Shown().pointCount(), 1);
+    EXPECT_EQ(editor.Shown().point(1).y, 300);
+}
+
 } // namespace
 } // namespace tovo::editor
