@@ -354,6 +354,10 @@ void TMDIChild::ClearReport() {
 
 bool TMDIChild::Save() {
     if (neverSaved_) return SaveAsWithDialog();
+    // KrackPlot text replaces a file only when the user agrees.
+    if (UpperSuffix(fileName_) == QLatin1String("KP") && QFileInfo::exists(fileName_) &&
+        !dialogs_.Confirm("Do you wish to Rewrite file \r\n" + ToUtf8(fileName_) + "?"))
+        return false;
     const std::string error = network::SaveNetworkFile(PathOf(fileName_), editor_.TopLevel());
     if (!error.empty()) {
         dialogs_.Warning(error);

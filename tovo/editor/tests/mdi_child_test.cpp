@@ -178,5 +178,20 @@ TEST_F(MdiChildTest, AFileThatCannotBeReadLeavesAnEmptyNetworkAndAWarning) {
     EXPECT_EQ(child->Editor().Shown().typeName(), "undirNet");
 }
 
+TEST_F(MdiChildTest, SavingAKrackPlotWindowAsksBeforeRewritingItsFile) {
+    DrawPath();
+    ASSERT_TRUE(child->SaveAs(Path("club.net")));
+    ASSERT_TRUE(child->SaveAs(Path("club.kp")));
+    TMDIChild kp(shared, dialogs, SharedDialogs{});
+    ASSERT_TRUE(kp.OpenFile(Path("club.kp")));
+    EXPECT_EQ(kp.Editor().Shown().EdgeCount(), 2);
+    dialogs.answer = false;
+    EXPECT_FALSE(kp.Save());
+    EXPECT_EQ(dialogs.questions.back(),
+              "Do you wish to Rewrite file \r\n" + Path("club.kp").toStdString() + "?");
+    dialogs.answer = true;
+    EXPECT_TRUE(kp.Save());
+}
+
 } // namespace
 } // namespace tovo::editor
