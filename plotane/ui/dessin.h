@@ -17,6 +17,7 @@ struct Dessin {
     std::string NomDocument = kSansTitre; // UTF-8
     bool Modifie = false;
     bool Portrait = true;
+    std::string DossierProgramme; // folder of the executable, no trailing separator (UTF-8)
 };
 
 } // namespace plotane::ui

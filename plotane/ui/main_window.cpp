@@ -165,6 +165,8 @@ void TfmDessin::BuildToolBars() {
     Bouton(texte, "GRAS", S("Gras"), none);
     Bouton(texte, "ITALIQUE", S("Italique"), none);
     Bouton(texte, "SOULIGNE", S("Souligné"), none);
+    // Shows the text font, name and size; choosing it comes with the free texts.
+    btPolice_ = Commande(texte, "btPolice", S("Police"), {}, none);
 
     QToolBar* definir = addToolBar(S("Définir"));
     Bouton(definir, "REPERE", S("Définir le repère"), on(&TfmDessin::mnRepereClick));
@@ -235,6 +237,8 @@ void TfmDessin::PremiereActivation() {
     if (activated_) return;
     activated_ = true;
     frame::DocumentState& etat = dessin_.etat;
+    dessin_.DossierProgramme =
+        QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString();
     etat.context.Cible = frame::CibleDessin::Ecran;
     dessin_.Portrait = true;
     frame::ResetRepere(etat);
@@ -246,6 +250,9 @@ void TfmDessin::PremiereActivation() {
     frame::ApplyPrinterMetrics(etat.context,
                                platform::QueryDefaultPrinterMetrics(dessin_.Portrait));
     PreparerPage(dessin_);
+    const platform::Font& police = etat.PoliceTextes;
+    btPolice_->setText(QString::fromStdString(police.face) + QStringLiteral("-") +
+                       QString::number(police.size));
     NouveauDessin();
     dessin_.Modifie = false;
 }

@@ -95,6 +95,7 @@ private:
     QLabel* imageLabel_;
     QComboBox* cbZoom_;
     QLabel* label1_;
+    QAction* btPolice_ = nullptr;
 
     frame::TfmRepere* repere_ = nullptr;
     curves::TfmAutresOptions* autresOptions_ = nullptr;

@@ -110,6 +110,8 @@ TEST_F(MainWindow, StartsWithAnUntitledDefaultDrawing) {
     EXPECT_EQ(window->Image().width(), frame::ScreenImageSidePx(d.etat.context, 100));
     EXPECT_EQ(PixelAt(2.5, 0), platform::colours::Black); // the x axis
     EXPECT_TRUE(messages.isEmpty());
+    EXPECT_NE(ActionNamed(QStringLiteral("Times New Roman-12")), nullptr);
+    EXPECT_FALSE(d.DossierProgramme.empty());
 }
 
 TEST_F(MainWindow, MenusOfKindsNotBuiltYetAreVisibleButDisabled) {
