@@ -9,6 +9,8 @@
 #include "tovo/algorithms/shortest_paths.h"
 #include "tovo/algorithms/spanning_tree.h"
 #include "tovo/network/network_files.h"
+#include "tovo/simulation/freeman_run_command.h"
+#include "tovo/simulation/petri_run_command.h"
 
 #include <algorithm>
 #include <array>
@@ -222,6 +224,15 @@ std::variant<RunRequest, std::string> ParseRunArguments(std::span<const std::str
 
 int RunProcedureCommand(std::span<const std::string> arguments, std::ostream& out,
                         std::ostream& err, const ReportClock& clock) {
+    // The simulation procedures read their own options.
+    if (!arguments.empty() && arguments[0] == simulation::kPetriProcedureName)
+        return simulation::RunPetriCommand(arguments.subspan(1), out, err);
+    if (!arguments.empty() && arguments[0] == simulation::kFreemanProcedureName) {
+        const auto head = [&clock](std::string_view title, const network::NetRecord& net) {
+            return ReportWriter(title, net, clock).Take();
+        };
+        return simulation::RunFreemanCommand(arguments.subspan(1), head, out, err);
+    }
     try {
         auto parsed = ParseRunArguments(arguments);
         if (auto* message = std::get_if<std::string>(&parsed)) {

@@ -45,7 +45,9 @@ inline constexpr std::string_view kRunUsage =
     "Usage: tovo --run PROCEDURE FILE [--from N] [--to N] [--k N] [--iterations N] [--show N] "
     "[--max-nodes N]\n"
     "Procedures: spanning-tree, shortest-path, all-shortest-paths, k-shortest-paths, "
-    "max-capacity-path, max-flow, salesman, critical-path.\n";
+    "max-capacity-path, max-flow, salesman, critical-path.\n"
+    "       tovo --run petri FILE [--steps N] [--fire T1,T2,...]\n"
+    "       tovo --run freeman FILE [--iterations N] [--precision LEVEL]\n";
 
 /// Exit status: 0 done, 2 bad arguments or a procedure that refuses the
 /// network (message on `err`), 1 internal failure.
