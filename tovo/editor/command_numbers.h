@@ -46,6 +46,8 @@ enum class MouseCommand {
     MovePoint,
     MoveComponent,
     Paste,
+    /// A procedure picking its terminal points (source, sink, ...).
+    SelectPoints,
 };
 
 } // namespace tovo::editor

@@ -152,6 +152,7 @@ bool NetworkEditor::StartCommand(MouseCommand command) {
     case MouseCommand::Paste:
         prompt_ = texts::kPaste;
         break;
+    case MouseCommand::SelectPoints:
     case MouseCommand::None:
         prompt_ = texts::kReady;
         break;
@@ -159,8 +160,17 @@ bool NetworkEditor::StartCommand(MouseCommand command) {
     return true;
 }
 
+bool NetworkEditor::StartPointSelection(std::string firstPrompt,
+                                        std::function<std::string(int)> picked) {
+    if (!StartCommand(MouseCommand::SelectPoints)) return false;
+    prompt_ = std::move(firstPrompt);
+    pointPicked_ = std::move(picked);
+    return true;
+}
+
 void NetworkEditor::EndCommand() {
     command_ = MouseCommand::None;
+    pointPicked_ = nullptr;
     firstPoint_ = 0;
     drag_ = Drag::None;
     prompt_ = texts::kReady;
@@ -424,6 +434,22 @@ void NetworkEditor::MousePress(Position at, bool shift) {
     case MouseCommand::Paste:
         ClickPaste(at);
         return;
+    case MouseCommand::SelectPoints: {
+        const int k = network::HitPoint(net, at.x, at.y);
+        if (k == 0 || !pointPicked_) {
+            dialogs_.Beep();
+            return;
+        }
+        // The callback may start the procedure: keep it alive meanwhile.
+        const auto picked = pointPicked_;
+        std::string next = picked(k);
+        if (command_ != MouseCommand::SelectPoints) return;
+        if (next.empty())
+            EndCommand();
+        else
+            prompt_ = std::move(next);
+        return;
+    }
     case MouseCommand::MovePoint: {
         const int k = network::HitPoint(net, at.x, at.y);
         if (k == 0) {

@@ -80,6 +80,10 @@ public:
     // --- commands -----------------------------------------------------------
     /// Starts a mouse command; false (after the warning) while a procedure runs.
     bool StartCommand(MouseCommand command);
+    /// Lets a procedure pick its terminal points: each click on a point goes
+    /// to `picked`, which answers the next prompt, or an empty text when it
+    /// has all it needs (the command then ends). False while a procedure runs.
+    bool StartPointSelection(std::string firstPrompt, std::function<std::string(int point)> picked);
     /// Ends the running command, clears the selection and the highlights.
     void EndCommand();
     /// Runs a command number that needs no mouse (Delete All, Retype, size,
@@ -171,6 +175,7 @@ private:
     Position dragStart_;
     Position dragCurrent_;
     std::function<void()> endSimulation_;
+    std::function<std::string(int)> pointPicked_;
     LabelBoxFunction labelBox_;
 };
 

@@ -327,5 +327,22 @@ TEST_F(NetworkEditorTest, ComponentsMoveAndDeleteAsAWhole) {
     EXPECT_EQ(editor.Shown().point(1).y, 300);
 }
 
+TEST_F(NetworkEditorTest, AProcedurePicksItsTerminalPointsThroughTheWindow) {
+    MakeTriangle();
+    std::vector<int> picked;
+    ASSERT_TRUE(editor.StartPointSelection("Select the source point", [&](int k) {
+        picked.push_back(k);
+        return picked.size() < 2 ? std::string("Select the sink point") : std::string();
+    }));
+    EXPECT_EQ(editor.Prompt(), "Select the source point");
+    Click(600, 600); // nothing there
+    EXPECT_EQ(dialogs.beeps, 1);
+    Click(100, 300);
+    EXPECT_EQ(editor.Prompt(), "Select the sink point");
+    Click(300, 100);
+    EXPECT_EQ(picked, (std::vector<int>{3, 2}));
+    EXPECT_EQ(editor.Command(), MouseCommand::None);
+}
+
 } // namespace
 } // namespace tovo::editor
