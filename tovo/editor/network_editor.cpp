@@ -68,12 +68,17 @@ EnabledItems NetworkEditor::Enabled() const {
 
 void NetworkEditor::BeforeChange() {
     if (endSimulation_) endSimulation_();
+    previousUndo_ = std::move(undo_);
     try {
         undo_ = Shown();
     } catch (const std::bad_alloc&) {
         undo_.reset();
         dialogs_.Error(texts::kOutOfMemory);
     }
+}
+
+void NetworkEditor::CancelChange() {
+    undo_ = std::move(previousUndo_);
 }
 
 void NetworkEditor::Changed() {
@@ -196,7 +201,7 @@ void NetworkEditor::Execute(CommandNumber number, int viewWidth, int viewHeight)
     const auto arrange = [&](auto operation) {
         BeforeChange();
         if (!operation()) {
-            undo_.reset();
+            CancelChange();
             dialogs_.Beep();
             return;
         }
@@ -693,7 +698,7 @@ void NetworkEditor::ClickTwoPoint(Position at, bool add) {
     BeforeChange();
     const bool done = add ? net.AddEdgeBetween(a, k, shared_.palette) : net.DeleteEdgeBetween(a, k);
     if (!done) {
-        undo_.reset();
+        CancelChange();
         dialogs_.Beep();
         return;
     }
@@ -771,7 +776,7 @@ void NetworkEditor::ClickPaste(Position at) {
     try {
         const auto result = network::PasteGraphClipboard(clipboard, net, at.x, at.y);
         if (!result.done) {
-            undo_.reset();
+            CancelChange();
             dialogs_.Warning(result.message);
             return;
         }
@@ -840,7 +845,7 @@ void NetworkEditor::Edit(const std::function<bool(NetRecord&)>& edit) {
     }
     BeforeChange();
     if (!edit(Shown())) {
-        undo_.reset();
+        CancelChange();
         return;
     }
     Changed();

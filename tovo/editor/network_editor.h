@@ -143,6 +143,8 @@ private:
     /// Before every change: ends a simulation and keeps an undo copy.
     void BeforeChange();
     void Changed();
+    /// A refused or empty change: the earlier undo copy stays.
+    void CancelChange();
     /// Ends the command when its item became disabled.
     void EndCommandIfDisabled();
     bool Confirmed(std::string_view question);
@@ -163,6 +165,7 @@ private:
     /// deeper level is owned by an arc of the one before.
     std::vector<std::shared_ptr<network::NetRecord>> levels_;
     std::optional<network::NetRecord> undo_;
+    std::optional<network::NetRecord> previousUndo_;
     MouseCommand command_ = MouseCommand::None;
     std::string prompt_;
     int firstPoint_ = 0;

@@ -344,5 +344,14 @@ TEST_F(NetworkEditorTest, AProcedurePicksItsTerminalPointsThroughTheWindow) {
     EXPECT_EQ(editor.Command(), MouseCommand::None);
 }
 
+TEST_F(NetworkEditorTest, ARefusedOperationKeepsTheEarlierUndo) {
+    MakeTriangle();
+    editor.MoveGraph(1, 0);
+    editor.Execute(CommandNumber::AlignLeft, 800, 600); // nothing selected: refused
+    EXPECT_EQ(dialogs.beeps, 1);
+    ASSERT_TRUE(editor.Undo());
+    EXPECT_EQ(editor.Shown().point(1).x, 100);
+}
+
 } // namespace
 } // namespace tovo::editor
