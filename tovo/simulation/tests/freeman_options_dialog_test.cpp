@@ -1,6 +1,7 @@
 #include "tovo/simulation/freeman_options_dialog.h"
 
-#include <QApplication>
+#include "tovo/editor/tests/qt_environment.h"
+
 #include <QComboBox>
 #include <QSpinBox>
 
@@ -9,16 +10,7 @@
 namespace tovo::simulation {
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "freeman_options_dialog_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
 TEST(FreemanOptionsDialog, StartsAtTheDefaultsAndRoundTrips) {
-    App();
     TFormOptFreeman dialog;
     EXPECT_EQ(dialog.windowTitle(), "Options for Scaling");
     EXPECT_EQ(dialog.Options(), (FreemanOptions{500, 2}));
@@ -30,7 +22,6 @@ TEST(FreemanOptionsDialog, StartsAtTheDefaultsAndRoundTrips) {
 }
 
 TEST(FreemanOptionsDialog, KeepsValuesInRange) {
-    App();
     TFormOptFreeman dialog;
     dialog.Load({5000, 9});
     EXPECT_EQ(dialog.Options(), (FreemanOptions{1000, 2}));

@@ -2,7 +2,6 @@
 
 #include "tovo/simulation/tests/simulation_test_nets.h"
 
-#include <QCoreApplication>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -16,16 +15,7 @@ using testing::DirNet;
 using testing::Place;
 using testing::Transition;
 
-QCoreApplication& App() {
-    static int argc = 1;
-    static char name[] = "petri_blink_timer_test";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
-
 TEST(PetriBlinkTimer, DrawsAlternateFramesWhileNothingIsDragged) {
-    App();
     const auto net = DirNet({Place(1), Transition()}, {{1, 2, 1}});
     PetriSimulation simulation;
     bool dragging = false;
