@@ -1,6 +1,6 @@
 #include "tovo/app/headless.h"
 
-#include "tovo/app/windows1252.h"
+#include "platform/text/windows1252.h"
 #include "tovo/network/network_files.h"
 
 #include <optional>
@@ -23,7 +23,7 @@ void PrintMessage(std::string_view message, std::ostream& err) {
         text.push_back(message[i]);
     }
     while (!text.empty() && (text.back() == ' ' || text.back() == '\n')) text.pop_back();
-    err << Windows1252ToUtf8(text) << '\n';
+    err << platform::DecodeWindows1252(text) << '\n';
 }
 
 /// Reads a network or prints why it cannot be read.
@@ -66,7 +66,7 @@ int RunInfo(const ShowInfo& command, std::ostream& out, std::ostream& err) {
         << "Edges: " << net->EdgeCount() << '\n';
     for (int k = 1; k <= net->pointCount(); ++k) {
         const auto& p = net->point(k);
-        out << "Point " << k << ": \"" << Windows1252ToUtf8(p.name) << "\" (" << p.x << ", " << p.y
+        out << "Point " << k << ": \"" << platform::DecodeWindows1252(p.name) << "\" (" << p.x << ", " << p.y
             << ")\n";
     }
     return kExitSuccess;

@@ -1,5 +1,4 @@
 #include "tovo/app/headless.h"
-#include "tovo/app/windows1252.h"
 
 #include <filesystem>
 #include <fstream>
@@ -64,10 +63,6 @@ TEST_F(HeadlessTest, ConvertWritesEveryFormatAndNoGuiMeansExitOne) {
     }
     EXPECT_EQ(RunCommand(OpenWindows{}, out_, err_), kExitInternalFailure);
     EXPECT_NE(err_.str().find("graphical interface is not available"), std::string::npos);
-}
-
-TEST(Windows1252, DecodesTheHighHalf) {
-    EXPECT_EQ(Windows1252ToUtf8("a\x80\xE9\x81\xFF"), "a\xE2\x82\xAC\xC3\xA9\xC2\x81\xC3\xBF");
 }
 
 } // namespace
