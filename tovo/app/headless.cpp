@@ -66,8 +66,8 @@ int RunInfo(const ShowInfo& command, std::ostream& out, std::ostream& err) {
         << "Edges: " << net->EdgeCount() << '\n';
     for (int k = 1; k <= net->pointCount(); ++k) {
         const auto& p = net->point(k);
-        out << "Point " << k << ": \"" << platform::DecodeWindows1252(p.name) << "\" (" << p.x << ", " << p.y
-            << ")\n";
+        out << "Point " << k << ": \"" << platform::DecodeWindows1252(p.name) << "\" (" << p.x
+            << ", " << p.y << ")\n";
     }
     return kExitSuccess;
 }
