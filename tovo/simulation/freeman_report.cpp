@@ -9,8 +9,7 @@ namespace tovo::simulation {
 namespace {
 
 constexpr std::string_view kIndent = "    ";
-/// Wide enough for "-1234567.1234" and the sign of any score a weight allows
-/// in the usual range; longer numbers push the point number right.
+/// Holds scores down to -999999.9999; longer ones push the point number right.
 constexpr std::size_t kScoreWidth = 12;
 
 void AppendRanked(std::vector<std::string>& lines, std::span<const double> scores) {

@@ -28,7 +28,8 @@ inline constexpr std::uint16_t kMaxTokens = 10000;
 /// Fires transition t: one token leaves each Circle or Square input that has
 /// one and one token reaches each Circle or Square output below the cap.
 /// Other shapes (Diamond, Rounded Square, triangles) keep their tokens.
-/// Returns the points whose count changed, in increasing order.
+/// Returns the points whose count changed, in increasing order. Whether t
+/// is enabled is the caller's check.
 std::vector<int> FireTransition(network::NetRecord& net, int t);
 
 /// The members of a set in increasing order.
