@@ -64,6 +64,18 @@ TEST_F(CurveDialogs, OkCompilesEveryFunctionAndReportsTheOnesThatFail) {
                   "Erreur de syntaxe dans la fonction f2(x) = 2*(x : problème de parenthèses."));
 }
 
+TEST_F(CurveDialogs, ACharacterWithoutWindows1252ByteIsAnUnknownSymbolNotAFactorial) {
+    fonctions.Charger({}, {}, {});
+    // "?" would compile as the factorial of x; the snowman must be refused.
+    fonctions.Edit(1)->setText(QStringLiteral("x\u2603"));
+    fonctions.btOKClick();
+
+    EXPECT_TRUE(engine::Engine().FunctionSlots[0].empty());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].endsWith(QStringLiteral(" : fonction ou symbole non reconnu.")))
+        << messages[0].toStdString();
+}
+
 TEST_F(CurveDialogs, CancelPutsTheDocumentBackIntoTheEditsAndTheSlots) {
     std::array<TCourbes, kNombreCourbes> document;
     document[0].Expression = std::string("x+1");

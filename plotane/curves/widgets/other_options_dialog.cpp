@@ -153,7 +153,7 @@ void TfmAutresOptions::BuildControls() {
     connect(edAbscisse_, &DecimalLineEdit::left, this, &TfmAutresOptions::edAbscisseExit);
     connect(edAbscisse_, &QLineEdit::textEdited, this, [this] { UpdateEnabled(); });
     connect(edNom_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        Current().Nom = VersWindows1252(text.left(static_cast<int>(kLongueurNomPoint)));
+        Current().Nom = VersWindows1252(text.left(static_cast<int>(kLongueurNomPoint)), '?');
     });
     connect(btPolice_, &QPushButton::clicked, this, [this] {
         bool ok = false;

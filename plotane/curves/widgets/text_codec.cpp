@@ -4,12 +4,12 @@
 
 namespace plotane::curves {
 
-std::string VersWindows1252(const QString& text) {
+std::string VersWindows1252(const QString& text, char remplacant) {
     if (auto bytes = platform::EncodeWindows1252(text.toStdString())) return *bytes;
     std::string result;
     for (const QChar c : text) {
         const auto one = platform::EncodeWindows1252(QString(c).toStdString());
-        result += one ? *one : std::string("?");
+        result += one ? *one : std::string(1, remplacant);
     }
     return result;
 }
