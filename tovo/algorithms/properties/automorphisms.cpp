@@ -38,26 +38,52 @@ public:
     }
 
     /// Refines both colourings with the same names until stable; false when
-    /// they stop matching (no automorphism maps one onto the other).
-    bool Refine(Colours& a, Colours& b, StepCounter& steps) const {
-        int classes = Count(a);
-        while (steps.Step()) {
-            std::vector<std::vector<int>> keys(2 * static_cast<std::size_t>(n_) + 1);
-            for (int p = 1; p <= n_; ++p) {
-                keys[p] = Signature(a, p);
-                keys[n_ + p] = Signature(b, p);
-            }
-            const Colours both = Renumber(keys);
-            for (int p = 1; p <= n_; ++p) {
-                a[p] = both[p];
-                b[p] = both[n_ + p];
-            }
-            if (!SameHistogram(a, b)) return false;
-            const int refined = Count(a);
-            if (refined == classes) return true;
-            classes = refined;
+    /// they stop matching (no automorphism maps one onto the other). Only the
+    /// classes in `classes` (every class when empty) and then the classes of
+    /// neighbours of points that changed colour are examined again, so a
+    /// round costs what changed rather than the whole network.
+    bool Refine(Colours& a, Colours& b, StepCounter& steps, std::vector<int> classes = {}) const {
+        int classCount = 1 + *std::max_element(a.begin() + 1, a.end());
+        if (classes.empty()) {
+            classes.resize(static_cast<std::size_t>(classCount));
+            std::iota(classes.begin(), classes.end(), 0);
         }
-        return false;
+        std::vector<int> changedA;
+        std::vector<int> changedB;
+        while (!classes.empty()) {
+            if (!steps.Step()) return false;
+            std::sort(classes.begin(), classes.end());
+            classes.erase(std::unique(classes.begin(), classes.end()), classes.end());
+            // Members of the examined classes only: a round stays as small as the change.
+            std::vector<int> slot(static_cast<std::size_t>(classCount), -1);
+            for (std::size_t i = 0; i < classes.size(); ++i) slot[classes[i]] = static_cast<int>(i);
+            std::vector<std::vector<int>> membersA(classes.size());
+            std::vector<std::vector<int>> membersB(classes.size());
+            for (int p = 1; p <= n_; ++p) {
+                if (slot[a[p]] >= 0) membersA[slot[a[p]]].push_back(p);
+                if (slot[b[p]] >= 0) membersB[slot[b[p]]].push_back(p);
+            }
+            changedA.clear();
+            changedB.clear();
+            for (std::size_t i = 0; i < classes.size(); ++i)
+                if (!Split(classes[i], membersA[i], membersB[i], a, b, classCount, changedA,
+                           changedB))
+                    return false;
+            classes.clear();
+            AddNeighbourClasses(changedA, a, classes);
+            AddNeighbourClasses(changedB, b, classes);
+        }
+        return true;
+    }
+
+    /// The classes of the points joined to `points`, added to `classes`.
+    void AddNeighbourClasses(const std::vector<int>& points, const Colours& colours,
+                             std::vector<int>& classes) const {
+        for (const int p : points) {
+            for (const int q : out_[p]) classes.push_back(colours[q]);
+            if (directed_)
+                for (const int q : in_[p]) classes.push_back(colours[q]);
+        }
     }
 
     [[nodiscard]] bool IsAutomorphism(const PointMapping& image) const {
@@ -70,17 +96,51 @@ public:
     }
 
 private:
-    std::vector<int> Signature(const Colours& colours, int p) const {
-        std::vector<int> key{colours[p]};
-        const auto append = [&](const std::vector<int>& neighbours) {
-            const auto start = key.size();
-            for (const int q : neighbours) key.push_back(colours[q]);
-            std::sort(key.begin() + static_cast<std::ptrdiff_t>(start), key.end());
-            key.push_back(-1);
-        };
-        append(out_[p]);
-        if (directed_) append(in_[p]);
-        return key;
+    /// Splits class c by the colours of its members' neighbours, the same
+    /// way on both sides: the smallest signature keeps c, the others take new
+    /// classes in signature order.
+    bool Split(int c, const std::vector<int>& membersA, const std::vector<int>& membersB,
+               Colours& a, Colours& b, int& classCount, std::vector<int>& changedA,
+               std::vector<int>& changedB) const {
+        if (membersA.size() != membersB.size()) return false;
+        if (membersA.size() < 2) return true;
+        auto keysA = Signatures(membersA, a);
+        auto keysB = Signatures(membersB, b);
+        for (std::size_t i = 0; i < keysA.size(); ++i)
+            if (keysA[i].first != keysB[i].first) return false;
+        if (keysA.front().first == keysA.back().first) return true;
+        int colour = c;
+        for (std::size_t i = 0; i < keysA.size(); ++i) {
+            if (i > 0 && keysA[i].first != keysA[i - 1].first) colour = classCount++;
+            if (colour == c) continue;
+            a[keysA[i].second] = colour;
+            b[keysB[i].second] = colour;
+            changedA.push_back(keysA[i].second);
+            changedB.push_back(keysB[i].second);
+        }
+        return true;
+    }
+
+    /// (signature, point) sorted, the signature being the sorted colours of
+    /// the point's out-neighbours and, in a directed network, in-neighbours.
+    std::vector<std::pair<std::vector<int>, int>> Signatures(const std::vector<int>& members,
+                                                             const Colours& colours) const {
+        std::vector<std::pair<std::vector<int>, int>> keys;
+        keys.reserve(members.size());
+        for (const int p : members) {
+            std::vector<int> key;
+            const auto append = [&](const std::vector<int>& neighbours) {
+                const auto start = key.size();
+                for (const int q : neighbours) key.push_back(colours[q]);
+                std::sort(key.begin() + static_cast<std::ptrdiff_t>(start), key.end());
+                key.push_back(-1);
+            };
+            append(out_[p]);
+            if (directed_) append(in_[p]);
+            keys.emplace_back(std::move(key), p);
+        }
+        std::sort(keys.begin(), keys.end());
+        return keys;
     }
 
     /// Colours numbered by the sorted order of the keys (index 0 is no point).
@@ -96,19 +156,6 @@ private:
             colours[order[i]] = colour;
         }
         return colours;
-    }
-
-    int Count(const Colours& colours) const {
-        return 1 + *std::max_element(colours.begin() + 1, colours.begin() + n_ + 1);
-    }
-
-    bool SameHistogram(const Colours& a, const Colours& b) const {
-        std::vector<int> balance(2 * static_cast<std::size_t>(n_) + 2, 0);
-        for (int p = 1; p <= n_; ++p) {
-            ++balance[a[p]];
-            --balance[b[p]];
-        }
-        return std::all_of(balance.begin(), balance.end(), [](int x) { return x == 0; });
     }
 
     int n_;
@@ -148,19 +195,22 @@ private:
         }
         int v = 1;
         while (a[v] != cell) ++v;
-        const int fresh = n_ + 1; // above every colour in use
+        const int fresh = 1 + *std::max_element(a.begin() + 1, a.end());
         for (int w = 1; w <= n_ && !steps_.stopped(); ++w) {
             if (b[w] != cell) continue;
             Colours nextA = a;
             Colours nextB = b;
             nextA[v] = fresh;
             nextB[w] = fresh;
-            if (refinement_.Refine(nextA, nextB, steps_)) Search(nextA, nextB);
+            std::vector<int> touched{cell};
+            refinement_.AddNeighbourClasses({v}, nextA, touched);
+            refinement_.AddNeighbourClasses({w}, nextB, touched);
+            if (refinement_.Refine(nextA, nextB, steps_, std::move(touched))) Search(nextA, nextB);
         }
     }
 
     void Record(const Colours& a, const Colours& b) {
-        std::vector<int> pointOfColour(static_cast<std::size_t>(2 * n_) + 2, 0);
+        std::vector<int> pointOfColour(static_cast<std::size_t>(n_) + 1, 0);
         for (int q = 1; q <= n_; ++q) pointOfColour[b[q]] = q;
         PointMapping image(static_cast<std::size_t>(n_) + 1, 0);
         for (int p = 1; p <= n_; ++p) image[p] = static_cast<std::uint8_t>(pointOfColour[a[p]]);
