@@ -6,6 +6,7 @@
 #include "tovo/editor/edge_dialog.h"
 #include "tovo/editor/element_palette.h"
 #include "tovo/editor/help_window.h"
+#include "tovo/editor/k_shortest_dialog.h"
 #include "tovo/editor/mdi_child.h"
 #include "tovo/editor/options_dialog.h"
 #include "tovo/editor/point_dialog.h"
@@ -36,10 +37,24 @@ namespace {
 constexpr std::string_view kProcedureInProgress =
     "Procedure in Progress!\r\nFirst terminate procedure!";
 
-// The procedures live elsewhere; their items are shown, but disabled.
-const char* const kNetworkProcedures[] = {
-    "Min. Spanning Tree ", "Shortest Path", "All Shortest Path",   "k Shortest Paths",
-    "Max Capacity Path",   "Maximal Flow",  "Travelling Salesman", "Critical Path"};
+struct NetworkItem {
+    const char* text;
+    NetworkProcedure procedure;
+};
+const NetworkItem kNetworkProcedures[] = {{"Min. Spanning Tree ", NetworkProcedure::SpanningTree},
+                                          {"Shortest Path", NetworkProcedure::ShortestPath},
+                                          {"All Shortest Path", NetworkProcedure::AllShortestPaths},
+                                          {"k Shortest Paths", NetworkProcedure::KShortestPaths},
+                                          {"Max Capacity Path", NetworkProcedure::MaxCapacityPath},
+                                          {"Maximal Flow", NetworkProcedure::MaxFlow},
+                                          {"Salesman Problem", NetworkProcedure::Salesman},
+                                          {"Critical Path", NetworkProcedure::CriticalPath}};
+
+QString ProcedureActionName(const char* text) {
+    return QStringLiteral("Procedure ") + QString::fromLatin1(text);
+}
+
+// The graph properties are not offered yet; their items are shown, but disabled.
 const char* const kGraphProcedures[] = {"Metrics",
                                         "Density",
                                         "Undensity",
@@ -74,6 +89,7 @@ TTovoForm::TTovoForm(UserDialogs* dialogs, QWidget* parent)
     palette_ = new TFormOptionsPallete(shared_, this);
     align_ = new TAlignForm(this);
     help_ = new HelpWindow(this);
+    kForm_ = new TGetKForm(this);
     shared_.graphClipboard.InitNet();
 
     timer_ = new QTimer(this);
@@ -237,9 +253,9 @@ void TTovoForm::BuildActions() {
         action->setCheckable(true);
     }
 
-    for (const char* name : kNetworkProcedures)
-        MakeAction(QStringLiteral("Procedure ") + QString::fromLatin1(name),
-                   QString::fromLatin1(name), {}, {}, 8, {});
+    for (const auto& [text, procedure] : kNetworkProcedures)
+        MakeAction(ProcedureActionName(text), QString::fromLatin1(text), {}, {}, 8,
+                   [this, procedure = procedure] { RunNetworkProcedure(procedure); });
     for (const char* name : kGraphProcedures)
         MakeAction(QStringLiteral("Procedure ") + QString::fromLatin1(name),
                    QString::fromLatin1(name), {}, {}, 7, {});
@@ -364,8 +380,8 @@ void TTovoForm::BuildMenus() {
          "ShowEdgeWeight", "ShowEdgeFlow", "ShowPointName", "ShowTokens", "ShowEdgeLabels"});
     QMenu* property = menuBar()->addMenu(QStringLiteral("&Property"));
     QMenu* networkMenu = property->addMenu(QStringLiteral("NetWork"));
-    for (const char* name : kNetworkProcedures)
-        networkMenu->addAction(Action(QStringLiteral("Procedure ") + QString::fromLatin1(name)));
+    for (const auto& item : kNetworkProcedures)
+        networkMenu->addAction(Action(ProcedureActionName(item.text)));
     QMenu* graphMenu = property->addMenu(QStringLiteral("Graph"));
     for (const char* name : kGraphProcedures)
         graphMenu->addAction(Action(QStringLiteral("Procedure ") + QString::fromLatin1(name)));
@@ -437,6 +453,8 @@ QList<TMDIChild*> TTovoForm::Children() const {
 void TTovoForm::UpdateActions() {
     TMDIChild* child = ActiveChild();
     for (QAction* action : documentActions_) action->setEnabled(child != nullptr);
+    for (const auto& item : kNetworkProcedures)
+        Action(ProcedureActionName(item.text))->setEnabled(child != nullptr);
     auto* sub = area_->activeSubWindow();
     QWidget* active = sub ? sub->widget() : nullptr;
     if (qobject_cast<simulation::TReportForm*>(active)) Action("Save")->setEnabled(true);
@@ -462,6 +480,8 @@ void TTovoForm::UpdateActions() {
                              "DecrementY", "Fit"})
         Action(QString::fromLatin1(name))->setEnabled(items.sizeCommands);
     Action("ShowTokens")->setEnabled(items.showTokens);
+    Action(ProcedureActionName("Min. Spanning Tree "))->setEnabled(items.undirectedProcedures);
+    Action(ProcedureActionName("Critical Path"))->setEnabled(items.directedProcedures);
     Action("Undo")->setEnabled(child->Editor().HasUndo());
     const auto& v = child->Editor().Shown().viewFlags;
     Action("ShowEdgeName")->setChecked(v.edgeName);
@@ -525,6 +545,24 @@ simulation::TResultForm* TTovoForm::NewResultWindow(TMDIChild& child) {
         QFont(FromUtf8(shared_.options.resultFont.face), shared_.options.resultFont.size));
     AddWindow(result);
     return result;
+}
+
+void TTovoForm::RunNetworkProcedure(NetworkProcedure procedure) {
+    TMDIChild* child = ActiveChild();
+    if (!child) return;
+    const ProcedureContext context{
+        child->Editor(),
+        dialogs_,
+        shared_.options,
+        [this, child]() -> simulation::TResultForm& { return *NewResultWindow(*child); },
+        [this] { return kForm_->Ask(); },
+        [this, child] {
+            child->Redraw();
+            UpdateActions();
+        }};
+    StartNetworkProcedure(procedure, context);
+    child->Redraw();
+    UpdateActions();
 }
 
 void TTovoForm::SendCommand(int number) {

@@ -4,6 +4,7 @@
 // dialogs and palettes, the tool bar and the menus, and sends commands to
 // the active document window.
 
+#include "tovo/editor/network_procedures.h"
 #include "tovo/editor/qt_user_dialogs.h"
 #include "tovo/editor/shared_state.h"
 
@@ -31,6 +32,7 @@ class HelpWindow;
 class TAlignForm;
 class TEdgeFormDlg;
 class TFormOptionsPallete;
+class TGetKForm;
 class TMDIChild;
 class TOptionsDlg;
 class TPointFormDlg;
@@ -62,6 +64,9 @@ public:
     /// Runs the options dialog and applies it when accepted.
     void ShowOptions();
     void ApplyOptions(const OptionType& options, int applyTarget);
+    /// Starts a "NetWork" procedure on the active document window.
+    void RunNetworkProcedure(NetworkProcedure procedure);
+    [[nodiscard]] TGetKForm* KShortestDialog() const { return kForm_; }
 
 signals:
     /// Every 300 ms, for the blinking of simulations.
@@ -94,6 +99,7 @@ private:
     TFormOptionsPallete* palette_;
     TAlignForm* align_;
     HelpWindow* help_;
+    TGetKForm* kForm_;
     std::unique_ptr<QPrinter> printer_;
     std::map<QString, QAction*> actions_;
     QList<QAction*> documentActions_;

@@ -83,7 +83,7 @@ TEST_F(TovoFormTest, DocumentButtonsFollowTheWindowsAndForwardTheirCommandNumber
     QTest::mouseClick(child->Surface(), Qt::LeftButton, {}, QPoint(200, 80));
     EXPECT_EQ(child->Editor().Shown().pointCount(), 2);
     EXPECT_TRUE(frame.Action("AddEdge")->isEnabled());
-    EXPECT_FALSE(frame.Action("Procedure Shortest Path")->isEnabled());
+    EXPECT_TRUE(frame.Action("Procedure Shortest Path")->isEnabled());
     frame.Action("DeleteAll")->trigger();
     EXPECT_EQ(child->Editor().Shown().pointCount(), 0);
     EXPECT_FALSE(frame.Action("DeletePoint")->isEnabled());

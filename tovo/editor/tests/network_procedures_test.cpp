@@ -1,0 +1,272 @@
+#include "tovo/editor/k_shortest_dialog.h"
+#include "tovo/editor/mdi_child.h"
+#include "tovo/editor/network_surface.h"
+#include "tovo/editor/tests/fake_dialogs.h"
+#include "tovo/editor/tovo_form.h"
+#include "tovo/simulation/result_form.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace tovo::editor {
+namespace {
+
+constexpr network::Colour kRed = 0x0000FF;
+constexpr network::Colour kGreen = 0x008000;
+constexpr network::Colour kBlue = 0xFF0000;
+
+struct ArcSpec {
+    int from;
+    int to;
+    double weight;
+};
+
+/// The arc a to b (for an "undirNet" the half in a's list); null when absent.
+network::EdgeRecord* ArcOf(network::NetRecord& net, int a, int b) {
+    for (auto& arc : net.edgesForUpdate(a))
+        if (arc.target == b) return &arc;
+    return nullptr;
+}
+
+/// Points on a row 100 pixels apart, starting at (50, 50).
+network::NetRecord MakeNet(network::NetType type, int points, const std::vector<ArcSpec>& arcs) {
+    network::NetRecord net;
+    net.name = "Sample";
+    net.SetType(type);
+    for (int k = 0; k < points; ++k) net.AddPointAt(50 + 100 * k, 50, {});
+    for (const auto& arc : arcs) {
+        net.AddEdgeBetween(arc.from, arc.to, {});
+        ArcOf(net, arc.from, arc.to)->weight = arc.weight;
+        if (auto* back = ArcOf(net, arc.to, arc.from); back && type == network::NetType::UndirNet)
+            back->weight = arc.weight;
+    }
+    return net;
+}
+
+QPoint PointAt(int k) {
+    return {50 + 100 * (k - 1), 50};
+}
+
+class NetworkProceduresTest : public ::testing::Test {
+protected:
+    NetworkProceduresTest() {
+        frame.resize(900, 700);
+        frame.show();
+    }
+    ~NetworkProceduresTest() override {
+        for (TMDIChild* c : frame.Children()) c->Editor().SetNetwork(network::NetRecord{});
+        for (auto* result : Results()) result->Finish();
+        frame.Area()->closeAllSubWindows();
+    }
+
+    void Open(network::NetRecord net) {
+        child = frame.NewNetwork();
+        child->Editor().SetNetwork(std::move(net));
+        frame.Area()->setActiveSubWindow(frame.Area()->subWindowList().back());
+        child->Redraw(); // the frame re-evaluates its items
+    }
+    void Run(const char* item) { frame.Action(QStringLiteral("Procedure ") + item)->trigger(); }
+    void Click(int k) { QTest::mouseClick(child->Surface(), Qt::LeftButton, {}, PointAt(k)); }
+    QList<simulation::TResultForm*> Results() const {
+        QList<simulation::TResultForm*> results;
+        for (QMdiSubWindow* w : frame.Area()->subWindowList())
+            if (auto* r = qobject_cast<simulation::TResultForm*>(w->widget())) results << r;
+        return results;
+    }
+    bool ResultHas(const QString& line) const {
+        const auto results = Results();
+        return !results.isEmpty() && results.back()->Lines().contains(line);
+    }
+    network::Colour ColourOf(int k) const { return child->Editor().Shown().point(k).colour; }
+
+    testing::FakeDialogs dialogs;
+    TTovoForm frame{&dialogs};
+    TMDIChild* child = nullptr;
+};
+
+TEST_F(NetworkProceduresTest, ShortestPathTakesTwoClicksAndDrawsTheCheaperDetour) {
+    Open(MakeNet(network::NetType::UndirNet, 3, {{1, 2, 5}, {1, 3, 1}, {3, 2, 1}}));
+    Run("Shortest Path");
+    EXPECT_EQ(child->StatusPrompt(), "Shortest Path : Select Source Point ");
+    ASSERT_EQ(dialogs.informations.size(), 1u);
+    EXPECT_EQ(dialogs.informations[0],
+              " Select Two Points to find Shortest Path \r\nfrom the Source to the Sink.");
+
+    Click(1);
+    EXPECT_EQ(child->StatusPrompt(), "Shortest Path : Source = 1. Select Sink.");
+    EXPECT_EQ(dialogs.informations.back(),
+              "You have Selected Source - 1.\r\nNow Select Second Point (Sink).");
+    EXPECT_EQ(ColourOf(1), kRed);
+    EXPECT_EQ(ColourOf(2), kGreen);
+    EXPECT_TRUE(Results().isEmpty());
+
+    Click(2);
+    ASSERT_EQ(Results().size(), 1);
+    EXPECT_TRUE(ResultHas("    Shortest Path  from Source (1) to Sink (2) has Length : 2"));
+    EXPECT_EQ(ColourOf(2), kBlue);
+    auto& net = child->Editor().Shown();
+    EXPECT_EQ(ArcOf(net, 1, 3)->colour, kRed);
+    EXPECT_EQ(ArcOf(net, 3, 2)->colour, kRed);
+    EXPECT_NE(ArcOf(net, 1, 2)->colour, kRed);
+    EXPECT_EQ(child->Editor().Command(), MouseCommand::None);
+    EXPECT_TRUE(dialogs.warnings.empty());
+}
+
+TEST_F(NetworkProceduresTest, TheSinkMustDifferFromTheSourceAndBeReachable) {
+    // 3 reaches nobody; 1 reaches 2 only.
+    Open(MakeNet(network::NetType::DirNet, 3, {{1, 2, 1}, {3, 1, 1}}));
+    frame.Shared().options.selectConfirmation = false;
+    Run("Maximal Flow");
+    EXPECT_EQ(child->StatusPrompt(), "Maximal Flow: Select Source Point ");
+    QTest::mouseClick(child->Surface(), Qt::LeftButton, {}, QPoint(600, 400)); // beside
+    EXPECT_EQ(dialogs.beeps, 1);
+    Click(1);
+    EXPECT_EQ(child->StatusPrompt(), "Maximal Flow: Source = 1. Select Sink.");
+    Click(1);
+    EXPECT_EQ(dialogs.warnings.back(), "Select another Point  for 1");
+    Click(3);
+    EXPECT_EQ(dialogs.warnings.back(),
+              "There aren`t Paths from 1 to Point 3.\r\nSelect another Point ");
+    EXPECT_EQ(dialogs.beeps, 3);
+    EXPECT_TRUE(Results().isEmpty());
+    EXPECT_EQ(child->StatusPrompt(), "Maximal Flow: Source = 1. Select Sink.");
+    Click(2);
+    ASSERT_EQ(Results().size(), 1);
+    EXPECT_TRUE(ResultHas("    Value of the Maximal Flow is equal to"));
+    EXPECT_TRUE(dialogs.informations.empty());
+}
+
+TEST_F(NetworkProceduresTest, ASourceThatReachesNothingEndsTheSelection) {
+    Open(MakeNet(network::NetType::DirNet, 3, {{1, 2, 1}}));
+    Run("All Shortest Path");
+    Click(3);
+    EXPECT_EQ(dialogs.warnings.back(),
+              "You have Selected Source - 3.\r\nThere are not Paths to other Points.");
+    EXPECT_EQ(child->Editor().Command(), MouseCommand::None);
+    EXPECT_TRUE(Results().isEmpty());
+}
+
+TEST_F(NetworkProceduresTest, TrivialNetworksAreRefusedBeforeAnyPointIsAsked) {
+    struct Case {
+        const char* item;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"Shortest Path", "There isnt Shortest Path ! Trivial NetWork."},
+        {"All Shortest Path", "Trivial NetWork."},
+        {"k Shortest Paths", "Trivial NetWork."},
+        {"Max Capacity Path", "There isnt Path "},
+        {"Salesman Problem", "Trivial NetWork.There isnt Hamiltonian Cycle !"},
+        {"Min. Spanning Tree ", "There isnt Minimal Tree! Trivial NetWork."},
+    };
+    Open(MakeNet(network::NetType::UndirNet, 1, {}));
+    for (const auto& c : cases) {
+        dialogs.warnings.clear();
+        Run(c.item);
+        ASSERT_EQ(dialogs.warnings.size(), 1u) << c.item;
+        EXPECT_EQ(dialogs.warnings[0], c.warning) << c.item;
+        EXPECT_EQ(child->Editor().Command(), MouseCommand::None) << c.item;
+    }
+    Run("Maximal Flow");
+    EXPECT_EQ(dialogs.informations.back(), "Trivial NetWork.");
+    EXPECT_TRUE(Results().isEmpty());
+}
+
+TEST_F(NetworkProceduresTest, ItemsFollowTheNetworkType) {
+    Open(MakeNet(network::NetType::DirNet, 2, {{1, 2, 1}}));
+    EXPECT_FALSE(frame.Action("Procedure Min. Spanning Tree ")->isEnabled());
+    EXPECT_TRUE(frame.Action("Procedure Critical Path")->isEnabled());
+    EXPECT_TRUE(frame.Action("Procedure Maximal Flow")->isEnabled());
+    Open(MakeNet(network::NetType::UndirNet, 2, {{1, 2, 1}}));
+    EXPECT_TRUE(frame.Action("Procedure Min. Spanning Tree ")->isEnabled());
+    EXPECT_FALSE(frame.Action("Procedure Critical Path")->isEnabled());
+    EXPECT_TRUE(frame.Action("Procedure Maximal Flow")->isEnabled());
+}
+
+TEST_F(NetworkProceduresTest, KShortestPathsAsksForKThenReportsTheLengthsFound) {
+    Open(MakeNet(network::NetType::DirNet, 3, {{1, 2, 1}, {1, 3, 1}, {3, 2, 2}}));
+    TGetKForm* dialog = frame.KShortestDialog();
+    dialog->KSpin()->setValue(3);
+    QTimer::singleShot(0, dialog, &QDialog::accept);
+    Run("k Shortest Paths");
+    EXPECT_EQ(child->StatusPrompt(), "k Shortest Paths: Select Source Point ");
+    Click(1);
+    Click(2);
+    ASSERT_EQ(Results().size(), 1);
+    EXPECT_TRUE(ResultHas("    K = 3"));
+    EXPECT_TRUE(ResultHas("    2 paths have been found"));
+    EXPECT_FALSE(child->Editor().ProcedureRunning());
+}
+
+TEST_F(NetworkProceduresTest, CancellingTheKDialogAsksNoPoint) {
+    Open(MakeNet(network::NetType::DirNet, 2, {{1, 2, 1}}));
+    QTimer::singleShot(0, frame.KShortestDialog(), &QDialog::reject);
+    Run("k Shortest Paths");
+    EXPECT_EQ(child->Editor().Command(), MouseCommand::None);
+}
+
+TEST_F(NetworkProceduresTest, TheKDialogKeepsTheShownPathAmongTheKPaths) {
+    TGetKForm dialog;
+    EXPECT_EQ(dialog.IterationsSpin()->value(), 100);
+    EXPECT_EQ(dialog.IterationsSpin()->singleStep(), 50);
+    dialog.KSpin()->setValue(4);
+    dialog.ShowPathSpin()->setValue(4);
+    dialog.KSpin()->setValue(2);
+    EXPECT_EQ(dialog.Request().showPath, 2);
+    EXPECT_EQ(dialog.Request().k, 2);
+}
+
+TEST_F(NetworkProceduresTest, SalesmanRunsFromTheClickedSourceAndReleasesTheWindow) {
+    Open(MakeNet(network::NetType::DirNet, 3, {{1, 2, 1}, {2, 3, 1}, {3, 1, 1}, {2, 1, 5}}));
+    Run("Salesman Problem");
+    EXPECT_EQ(child->StatusPrompt(), "Salesman problem: Select Source Point ");
+    Click(2);
+    ASSERT_EQ(Results().size(), 1);
+    EXPECT_TRUE(ResultHas("            Salesman problem"));
+    EXPECT_TRUE(ResultHas("    Source = 2"));
+    EXPECT_TRUE(ResultHas("    Procedure complete. "));
+    EXPECT_FALSE(child->Editor().ProcedureRunning());
+    EXPECT_FALSE(Results().back()->SearchRunning());
+    EXPECT_EQ(ArcOf(child->Editor().Shown(), 1, 2)->colour, kRed);
+}
+
+TEST_F(NetworkProceduresTest, SalesmanNeedsEveryPointToReachEveryOther) {
+    Open(MakeNet(network::NetType::DirNet, 3, {{1, 2, 1}, {2, 3, 1}}));
+    Run("Salesman Problem");
+    EXPECT_EQ(dialogs.warnings.back(), "There isnt Hamiltonian Cycle !\r\nProcedure terminated! ");
+    EXPECT_EQ(child->Editor().Command(), MouseCommand::None);
+}
+
+TEST_F(NetworkProceduresTest, ProceduresWithoutPointsRunAtOnce) {
+    Open(MakeNet(network::NetType::DirNet, 3, {{1, 2, 2}, {2, 3, 3}}));
+    Run("Critical Path");
+    ASSERT_FALSE(dialogs.questions.empty());
+    EXPECT_EQ(dialogs.questions[0],
+              "The Source is Point 1. The Sink is Point 3.Do you wish to Continue?");
+    ASSERT_EQ(Results().size(), 1);
+    EXPECT_TRUE(ResultHas("    Critical Path from 1 to 3 has Length : 5"));
+
+    Open(MakeNet(network::NetType::UndirNet, 3, {{1, 2, 1}, {2, 3, 2}, {1, 3, 3}}));
+    Run("Min. Spanning Tree ");
+    ASSERT_EQ(Results().size(), 2);
+    EXPECT_TRUE(ResultHas("    Min. Spanning Tree Weight = 3"));
+}
+
+TEST_F(NetworkProceduresTest, AProcedureHoldingTheWindowRefusesAnother) {
+    Open(MakeNet(network::NetType::UndirNet, 2, {{1, 2, 1}}));
+    child->Editor().SetProcedureRunning(true);
+    Run("Shortest Path");
+    EXPECT_EQ(dialogs.warnings.back(), "Procedure in Progress!\r\nFirst terminate procedure!");
+    EXPECT_EQ(child->Editor().Command(), MouseCommand::None);
+    child->Editor().SetProcedureRunning(false);
+}
+
+} // namespace
+} // namespace tovo::editor
