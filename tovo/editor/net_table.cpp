@@ -2,6 +2,7 @@
 
 #include "tovo/editor/qt_text.h"
 #include "tovo/network/text_format.h"
+#include "tovo/simulation/freeman_marks.h"
 
 #include <QButtonGroup>
 #include <QFontMetrics>
@@ -143,16 +144,24 @@ bool NetTable::Collect() {
                     working_.SetEdgeName(i, j, name);
                 continue;
             }
+            if (i == j) {
+                // Marks may be negative: scaling stores scores below the mean.
+                const auto mark = simulation::ParseMarkText(ToUtf8(text));
+                if (!mark) {
+                    dialogs_.Error(simulation::kInvalidMarkMessage);
+                    grid->setCurrentCell(i - 1, j - 1);
+                    return false;
+                }
+                working_.point(i).mark = *mark;
+                continue;
+            }
             if (!IsTableNumber(ToUtf8(text))) {
                 dialogs_.Error(kInvalidNumericFormat);
                 grid->setCurrentCell(i - 1, j - 1);
                 return false;
             }
             const double value = std::strtod(ToUtf8(text).c_str(), nullptr);
-            if (i == j)
-                working_.point(i).mark = std::min(value, network::kMaxWeight);
-            else
-                working_.SetEdgeValue(network::EdgeValueKind::Weight, i, j, value);
+            working_.SetEdgeValue(network::EdgeValueKind::Weight, i, j, value);
         }
     return true;
 }

@@ -5,6 +5,7 @@
 #include "tovo/editor/point_options_box.h"
 #include "tovo/editor/qt_text.h"
 #include "tovo/network/text_format.h"
+#include "tovo/simulation/freeman_marks.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -114,8 +115,9 @@ void TPointFormDlg::UpdateCustom() {
 }
 
 bool TPointFormDlg::MarkIsValid() {
-    if (ParseNonNegativeReal(ToUtf8(markEdit->text()))) return true;
-    dialogs_.Information(kInvalidNumberMessage);
+    // Scaling stores negative marks, so a mark may be negative.
+    if (simulation::ParseMarkText(ToUtf8(markEdit->text()))) return true;
+    dialogs_.Information(simulation::kInvalidMarkMessage);
     markEdit->setFocus();
     return false;
 }
@@ -131,7 +133,7 @@ void TPointFormDlg::accept() {
 
 network::PointRecord TPointFormDlg::Result() const {
     network::PointRecord point = point_;
-    point.mark = ParseNonNegativeReal(ToUtf8(markEdit->text())).value_or(point_.mark);
+    point.mark = simulation::ParseMarkText(ToUtf8(markEdit->text())).value_or(point_.mark);
     point.name = ToStored(nameEdit->text(), network::kMaxElementNameLength);
     point.colour = colour_->Colour();
     point.shape = static_cast<std::uint16_t>(std::max(shapes->checkedId(), 0));

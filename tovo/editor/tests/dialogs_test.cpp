@@ -56,19 +56,28 @@ TEST(TOptionsDlg, SetDefaultRestoresTheStartValues) {
     EXPECT_EQ(result.currentOptions, network::kDefaultPointOptions);
 }
 
-TEST(TPointFormDlg, RefusesAMarkThatIsNotANonNegativeNumber) {
+TEST(TPointFormDlg, RefusesAMarkThatIsNotANumberAndKeepsNegativeMarks) {
     testing::FakeDialogs dialogs;
     TPointFormDlg dialog(dialogs);
     network::PointRecord point;
     point.name = "Caf\xE9";
     dialog.Load(4, point, network::kDefaultPointOptions, false);
     EXPECT_EQ(dialog.nameEdit->text(), QString::fromUtf8("Caf\xC3\xA9"));
-    dialog.markEdit->setText("-2");
+    for (const char* bad : {"", "two", "1e39", "-1e39", "2,5.1"}) {
+        dialogs.informations.clear();
+        dialog.markEdit->setText(bad);
+        dialog.accept();
+        EXPECT_EQ(dialog.result(), QDialog::Rejected) << bad;
+        ASSERT_EQ(dialogs.informations.size(), 1u) << bad;
+        EXPECT_EQ(dialogs.informations[0],
+                  "Invalid Number String!\r\nNumber must be between -1.0E38 and 1.0E38");
+    }
+    // Scaling stores scores below the mean as negative marks.
+    dialog.markEdit->setText("-1,253315");
     dialog.accept();
-    EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    ASSERT_EQ(dialogs.informations.size(), 1u);
-    EXPECT_EQ(dialogs.informations[0],
-              "Invalid Number String!\r\nNumber must be between 0 and 1.0E38");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(dialog.Result().mark, -1.253315);
+    dialog.setResult(QDialog::Rejected);
     dialog.markEdit->setText("2,5");
     dialog.shapes->button(2)->click();
     dialog.accept();

@@ -169,6 +169,26 @@ TEST_F(MdiChildTest, TheTableEditsWeightsAndKeepsACellThatHoldsNoNumber) {
     EXPECT_EQ(child->Editor().Shown().EdgeValue(network::EdgeValueKind::Weight, 2, 3), 2.0);
 }
 
+TEST_F(MdiChildTest, TheTableTakesNegativeMarksAndRefusesAMarkThatIsNoNumber) {
+    DrawPath();
+    QTabWidget* tabs = child->Tabs();
+    tabs->setCurrentIndex(1);
+    auto* grid = child->findChild<QTableWidget*>("NetGrid");
+    ASSERT_NE(grid, nullptr);
+    grid->item(0, 0)->setText("-0.75");
+    grid->item(1, 1)->setText("mark");
+    tabs->setCurrentIndex(0);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_EQ(dialogs.errors[0],
+              "Invalid Number String!\r\nNumber must be between -1.0E38 and 1.0E38");
+    grid->item(1, 1)->setText("2,5");
+    tabs->setCurrentIndex(0);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(child->Editor().Shown().point(1).mark, -0.75);
+    EXPECT_EQ(child->Editor().Shown().point(2).mark, 2.5);
+}
+
 TEST_F(MdiChildTest, AFileThatCannotBeReadLeavesAnEmptyNetworkAndAWarning) {
     { std::ofstream(dir / "bad.net", std::ios::binary) << std::string(64, '\x07'); }
     EXPECT_FALSE(child->OpenFile(Path("bad.net")));
