@@ -5,6 +5,7 @@
 #include "tovo/algorithms/k_shortest_paths.h"
 #include "tovo/algorithms/max_capacity_path.h"
 #include "tovo/algorithms/max_flow.h"
+#include "tovo/algorithms/properties/run_properties.h"
 #include "tovo/algorithms/salesman.h"
 #include "tovo/algorithms/shortest_paths.h"
 #include "tovo/algorithms/spanning_tree.h"
@@ -224,7 +225,9 @@ std::variant<RunRequest, std::string> ParseRunArguments(std::span<const std::str
 
 int RunProcedureCommand(std::span<const std::string> arguments, std::ostream& out,
                         std::ostream& err, const ReportClock& clock) {
-    // The simulation procedures read their own options.
+    // The graph-property and simulation procedures read their own options.
+    if (!arguments.empty() && properties::IsPropertyProcedure(arguments[0]))
+        return properties::RunPropertyCommand(arguments, out, err, clock);
     if (!arguments.empty() && arguments[0] == simulation::kPetriProcedureName)
         return simulation::RunPetriCommand(arguments.subspan(1), out, err);
     if (!arguments.empty() && arguments[0] == simulation::kFreemanProcedureName) {

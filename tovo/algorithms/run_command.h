@@ -47,7 +47,11 @@ inline constexpr std::string_view kRunUsage =
     "Procedures: spanning-tree, shortest-path, all-shortest-paths, k-shortest-paths, "
     "max-capacity-path, max-flow, salesman, critical-path.\n"
     "       tovo --run petri FILE [--steps N] [--fire T1,T2,...]\n"
-    "       tovo --run freeman FILE [--iterations N] [--precision LEVEL]\n";
+    "       tovo --run freeman FILE [--iterations N] [--precision LEVEL]\n"
+    "       tovo --run GRAPH-PROCEDURE FILE [--from N] [--max-nodes N]\n"
+    "Graph procedures: metrics, density, undensity, point-cover, coloration, quick-color-1, "
+    "quick-color-2, euler-path, euler-cycle, hamilton-path, hamilton-cycle, cut-points, bridges, "
+    "automorphisms, automorphisms-unsorted, info.\n";
 
 /// Exit status: 0 done, 2 bad arguments or a procedure that refuses the
 /// network (message on `err`), 1 internal failure.
