@@ -342,9 +342,10 @@ public:
     }
 
 private:
-    /// The name without the suffixes Google Benchmark adds for manual time.
+    /// The name without the suffixes Google Benchmark adds for fixed
+    /// iterations and manual time.
     static std::string Base(const std::string& name) {
-        return name.substr(0, name.find("/manual_time"));
+        return name.substr(0, std::min(name.find("/iterations:"), name.find("/manual_time")));
     }
     std::map<std::string, double> seconds_;
 };

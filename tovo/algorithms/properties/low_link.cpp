@@ -86,6 +86,11 @@ private:
 NeighbourLists UndirectedNeighbours(const network::NetRecord& net) {
     const int n = net.pointCount();
     NeighbourLists lists(static_cast<std::size_t>(n) + 1);
+    if (net.IsUndirNet()) { // every edge already sits in both lists
+        for (int p = 1; p <= n; ++p)
+            for (const auto& arc : net.edges(p)) lists[p].push_back(arc.target);
+        return lists;
+    }
     const Adjacency adjacency = AdjacencyOf(net);
     for (int p = 1; p <= n; ++p) {
         for (const auto& arc : net.edges(p)) lists[p].push_back(arc.target);
