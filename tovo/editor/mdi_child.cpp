@@ -12,6 +12,7 @@
 #include "tovo/editor/print_fit.h"
 #include "tovo/editor/qt_text.h"
 #include "tovo/network/file_messages.h"
+#include "tovo/network/net_geometry.h"
 #include "tovo/network/network_files.h"
 #include "tovo/simulation/report_file.h"
 
@@ -142,6 +143,9 @@ TMDIChild::TMDIChild(SharedState& shared, UserDialogs& dialogs, SharedDialogs sh
         popUp_->exec(at);
     });
     connect(tabs_, &QTabWidget::currentChanged, this, &TMDIChild::OnTabChanged);
+    surface_->SetPressHook([this](Position at) { return FireAt(at); });
+    // The network must not change under a running simulation.
+    editor_.SetEndSimulationHook([this] { EndSimulation(); });
     NewNetwork();
 }
 
@@ -211,7 +215,7 @@ void TMDIChild::UpdateCaption() {
 
 void TMDIChild::Redraw() {
     const EnabledItems items = editor_.Enabled();
-    resetButton_->setEnabled(editor_.ResetEnabled());
+    resetButton_->setEnabled(editor_.ResetEnabled() || petri_.running());
     upLevelButton_->setEnabled(!editor_.AtTopLevel());
     typeLabel_->setText(FromUtf8(editor_.Shown().typeName()));
     // "Ready" already shows in the coordinate label while no command runs.
@@ -240,6 +244,7 @@ void TMDIChild::ExecuteCommand(int number) {
         editor_.SetDefaultPointOptions(shared_.options.currentOptions);
         break;
     default: {
+        if (!editor_.ProcedureRunning()) EndSimulation();
         const QSize view = ViewSize();
         editor_.Execute(command, view.width(), view.height());
         break;
@@ -256,7 +261,45 @@ void TMDIChild::HideAllAttributes() {
     editor_.HideAllAttributes();
     Redraw();
 }
+void TMDIChild::StartPetriSimulation() {
+    if (!editor_.ProcedureRunning()) {
+        EndSimulation();
+        editor_.EndCommand();
+    }
+    const auto start = petri_.Start(editor_.Shown(), editor_.ProcedureRunning());
+    if (start.box == simulation::BoxKind::Warning) dialogs_.Warning(start.text);
+    if (start.box == simulation::BoxKind::Information) dialogs_.Information(start.text);
+    if (start.started()) {
+        editor_.SetPrompt(std::string(start.text));
+        blink_ = std::make_unique<simulation::PetriBlinkTimer>(
+            petri_, [this] { return editor_.Dragging(); },
+            [this](const simulation::BlinkFrame& frame) {
+                surface_->SetInvertedPoints(frame.exclusiveOr ? frame.transitions
+                                                              : std::vector<int>{});
+            });
+    }
+    Redraw();
+}
+
+void TMDIChild::EndSimulation() {
+    if (!petri_.running()) return;
+    petri_.End();
+    blink_.reset();
+    surface_->SetInvertedPoints({});
+    if (editor_.Prompt() == simulation::kPetriPrompt) editor_.SetPrompt(std::string(texts::kReady));
+}
+
+bool TMDIChild::FireAt(Position at) {
+    if (!petri_.running()) return false;
+    const int k = network::HitPoint(editor_.Shown(), at.x, at.y);
+    if (k == 0 || !petri_.Click(editor_.Shown(), k).fired) return false;
+    // Transitions no longer enabled show in their own colours at once.
+    surface_->SetInvertedPoints({});
+    return true;
+}
+
 void TMDIChild::ResetCommand() {
+    EndSimulation();
     editor_.EndCommand();
     Redraw();
 }
@@ -290,8 +333,10 @@ void TMDIChild::OnDoubleClick(DoubleClickTarget target) {
     if (target.kind == DoubleClickTarget::Kind::Point && sharedDialogs_.point &&
         net.IsPointNumber(target.a)) {
         const int k = target.a;
-        sharedDialogs_.point->Load(k, net.point(k), net.defaultOptions, editor_.ShowsHighlights());
-        if (sharedDialogs_.point->exec() == QDialog::Accepted && !editor_.ShowsHighlights())
+        sharedDialogs_.point->Load(k, net.point(k), net.defaultOptions,
+                                   editor_.ShowsHighlights() || petri_.running());
+        if (sharedDialogs_.point->exec() == QDialog::Accepted && !editor_.ShowsHighlights() &&
+            !petri_.running())
             editor_.ApplyPointEdit(k, sharedDialogs_.point->Result());
     } else if (target.kind == DoubleClickTarget::Kind::Edge && sharedDialogs_.edge) {
         const auto* arc = net.FindEdge(target.a, target.b);

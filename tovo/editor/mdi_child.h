@@ -7,9 +7,13 @@
 #include "tovo/editor/network_editor.h"
 #include "tovo/editor/shared_state.h"
 #include "tovo/editor/user_dialogs.h"
+#include "tovo/simulation/petri_blink_timer.h"
+#include "tovo/simulation/petri_simulation.h"
 
 #include <QString>
 #include <QWidget>
+
+#include <memory>
 
 class QLabel;
 class QPrinter;
@@ -65,6 +69,12 @@ public:
     void StartPaste();
     void ClearCustomPointOptions();
     void UpOneLevel();
+    /// "Ordinary Petri Net": clicks on enabled transitions fire them while
+    /// the enabled transitions blink.
+    void StartPetriSimulation();
+    /// Stops a running simulation (Reset, another command, any edit).
+    void EndSimulation();
+    [[nodiscard]] bool SimulationRunning() const { return petri_.running(); }
     /// Redraws the surface and updates the labels and enabled items.
     void Redraw();
 
@@ -93,6 +103,8 @@ private:
     void UpdateCaption();
     void OnTabChanged(int index);
     bool ReportNeedsSavedNetwork();
+    /// Fires the clicked transition while a simulation runs.
+    bool FireAt(Position at);
 
     SharedState& shared_;
     UserDialogs& dialogs_;
@@ -110,6 +122,9 @@ private:
     NetworkSurface* surface_;
     NetTable* table_;
     QMenu* popUp_;
+    simulation::PetriSimulation petri_;
+    /// Lives only while the simulation runs; destroyed before petri_.
+    std::unique_ptr<simulation::PetriBlinkTimer> blink_;
 };
 
 } // namespace tovo::editor

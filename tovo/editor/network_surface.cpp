@@ -53,10 +53,28 @@ void NetworkSurface::paintEvent(QPaintEvent* event) {
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRect(QPoint(band->left, band->top), QPoint(band->right, band->bottom)));
     }
+    const auto& net = editor_.Shown();
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    for (const int k : invertedPoints_) {
+        if (!net.IsPointNumber(k)) continue;
+        const auto& point = net.point(k);
+        const int r = net.OptionsOf(k).radius;
+        painter.fillRect(QRect(point.x - r, point.y - r, 2 * r + 1, 2 * r + 1), Qt::white);
+    }
+}
+
+void NetworkSurface::SetInvertedPoints(std::vector<int> points) {
+    invertedPoints_ = std::move(points);
+    update();
 }
 
 void NetworkSurface::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
+    if (pressHook_ && pressHook_(PositionOf(event))) {
+        update();
+        emit changed();
+        return;
+    }
     editor_.MousePress(PositionOf(event), event->modifiers().testFlag(Qt::ShiftModifier));
     update();
     emit changed();

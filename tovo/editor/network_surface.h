@@ -8,6 +8,9 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+#include <vector>
+
 namespace tovo::editor {
 
 inline constexpr int kSurfaceSize = 2000;
@@ -18,6 +21,12 @@ class NetworkSurface : public QWidget {
     Q_OBJECT
 public:
     NetworkSurface(NetworkEditor& editor, QWidget* parent = nullptr);
+
+    /// Takes a press before the editor does; true when it used the press.
+    using PressHook = std::function<bool(Position)>;
+    void SetPressHook(PressHook hook) { pressHook_ = std::move(hook); }
+    /// Points drawn inverted over the network (the blink of a simulation).
+    void SetInvertedPoints(std::vector<int> points);
 
     /// The network as the surface shows it, at the given size.
     [[nodiscard]] QImage Render(int width, int height, bool withSelection = true);
@@ -39,6 +48,8 @@ protected:
 private:
     NetworkEditor& editor_;
     QImage measureImage_;
+    PressHook pressHook_;
+    std::vector<int> invertedPoints_;
 };
 
 } // namespace tovo::editor

@@ -13,6 +13,8 @@
 #include "tovo/editor/qt_text.h"
 #include "tovo/network/net_file.h"
 #include "tovo/network/network_files.h"
+#include "tovo/simulation/freeman_options_dialog.h"
+#include "tovo/simulation/freeman_procedure.h"
 #include "tovo/simulation/report_form.h"
 #include "tovo/simulation/result_form.h"
 
@@ -90,6 +92,7 @@ TTovoForm::TTovoForm(UserDialogs* dialogs, QWidget* parent)
     align_ = new TAlignForm(this);
     help_ = new HelpWindow(this);
     kForm_ = new TGetKForm(this);
+    freemanOptions_ = new simulation::TFormOptFreeman(this);
     shared_.graphClipboard.InitNet();
 
     timer_ = new QTimer(this);
@@ -259,8 +262,14 @@ void TTovoForm::BuildActions() {
     for (const char* name : kGraphProcedures)
         MakeAction(QStringLiteral("Procedure ") + QString::fromLatin1(name),
                    QString::fromLatin1(name), {}, {}, 7, {});
-    MakeAction("Procedure Simulation", "Simulation", {}, {}, 7, {});
-    MakeAction("Procedure Freeman (BBS)", "Freeman (BBS)", {}, {}, 7, {});
+    MakeAction("Procedure Ordinary Petri Net", "Ordinary Petri Net", {}, {}, 7, [this] {
+        WithChild([](TMDIChild& c) { c.StartPetriSimulation(); });
+        UpdateActions();
+    });
+    MakeAction("Procedure Auto Ordinary Petri Net", "Auto Ordinary Petri Net", {}, {}, 7, {});
+    MakeAction("Procedure Coloured Petri Net", "Coloured Petri Net", {}, {}, 7, {})
+        ->setVisible(false);
+    MakeAction("Procedure Freeman (BBS)", "Freeman (BBS)", {}, {}, 7, [this] { RunFreeman(); });
     MakeAction("Procedure Get Info", "Get Info", QKeySequence(Qt::CTRL | Qt::Key_G), {}, 7, {});
 
     MakeAction("Cascade", "&Cascade", {}, {}, 1, [this] { area_->cascadeSubWindows(); });
@@ -385,7 +394,9 @@ void TTovoForm::BuildMenus() {
     QMenu* graphMenu = property->addMenu(QStringLiteral("Graph"));
     for (const char* name : kGraphProcedures)
         graphMenu->addAction(Action(QStringLiteral("Procedure ") + QString::fromLatin1(name)));
-    property->addMenu(QStringLiteral("Simulation"))->addAction(Action("Procedure Simulation"));
+    add(property->addMenu(QStringLiteral("Simulation")),
+        {"Procedure Ordinary Petri Net", "Procedure Auto Ordinary Petri Net",
+         "Procedure Coloured Petri Net"});
     add(property, {"Procedure Freeman (BBS)", "Procedure Get Info"});
     add(property->addMenu(QStringLiteral("Report")), {"ShowReport", "ClearReport"});
     QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
@@ -455,6 +466,8 @@ void TTovoForm::UpdateActions() {
     for (QAction* action : documentActions_) action->setEnabled(child != nullptr);
     for (const auto& item : kNetworkProcedures)
         Action(ProcedureActionName(item.text))->setEnabled(child != nullptr);
+    Action("Procedure Ordinary Petri Net")->setEnabled(child != nullptr);
+    Action("Procedure Freeman (BBS)")->setEnabled(child != nullptr);
     auto* sub = area_->activeSubWindow();
     QWidget* active = sub ? sub->widget() : nullptr;
     if (qobject_cast<simulation::TReportForm*>(active)) Action("Save")->setEnabled(true);
@@ -482,6 +495,8 @@ void TTovoForm::UpdateActions() {
     Action("ShowTokens")->setEnabled(items.showTokens);
     Action(ProcedureActionName("Min. Spanning Tree "))->setEnabled(items.undirectedProcedures);
     Action(ProcedureActionName("Critical Path"))->setEnabled(items.directedProcedures);
+    Action("Procedure Ordinary Petri Net")->setEnabled(items.directedProcedures);
+    Action("Procedure Freeman (BBS)")->setEnabled(items.freeman);
     Action("Undo")->setEnabled(child->Editor().HasUndo());
     const auto& v = child->Editor().Shown().viewFlags;
     Action("ShowEdgeName")->setChecked(v.edgeName);
@@ -550,6 +565,7 @@ simulation::TResultForm* TTovoForm::NewResultWindow(TMDIChild& child) {
 void TTovoForm::RunNetworkProcedure(NetworkProcedure procedure) {
     TMDIChild* child = ActiveChild();
     if (!child) return;
+    if (!child->Editor().ProcedureRunning()) child->EndSimulation();
     const ProcedureContext context{
         child->Editor(),
         dialogs_,
@@ -561,6 +577,26 @@ void TTovoForm::RunNetworkProcedure(NetworkProcedure procedure) {
             UpdateActions();
         }};
     StartNetworkProcedure(procedure, context);
+    child->Redraw();
+    UpdateActions();
+}
+
+void TTovoForm::RunFreeman() {
+    TMDIChild* child = ActiveChild();
+    if (!child) return;
+    NetworkEditor& editor = child->Editor();
+    if (editor.ProcedureRunning()) {
+        dialogs_.Warning(kProcedureInProgress);
+        return;
+    }
+    child->ResetCommand();
+    // Through Edit: the scores become marks, with an undo copy kept first.
+    editor.Edit([this, child](network::NetRecord& net) {
+        return simulation::RunFreemanProcedure(net, false, *freemanOptions_, dialogs_,
+                                               [this, child]() -> simulation::TResultForm& {
+                                                   return *NewResultWindow(*child);
+                                               }) == simulation::FreemanProcedureEnd::Done;
+    });
     child->Redraw();
     UpdateActions();
 }

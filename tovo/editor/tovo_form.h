@@ -22,6 +22,7 @@ class QTimer;
 class QToolBar;
 
 namespace tovo::simulation {
+class TFormOptFreeman;
 class TReportForm;
 class TResultForm;
 } // namespace tovo::simulation
@@ -67,6 +68,9 @@ public:
     /// Starts a "NetWork" procedure on the active document window.
     void RunNetworkProcedure(NetworkProcedure procedure);
     [[nodiscard]] TGetKForm* KShortestDialog() const { return kForm_; }
+    /// "Freeman (BBS)" on the active document window.
+    void RunFreeman();
+    [[nodiscard]] simulation::TFormOptFreeman* FreemanOptions() const { return freemanOptions_; }
 
 signals:
     /// Every 300 ms, for the blinking of simulations.
@@ -100,6 +104,7 @@ private:
     TAlignForm* align_;
     HelpWindow* help_;
     TGetKForm* kForm_;
+    simulation::TFormOptFreeman* freemanOptions_;
     std::unique_ptr<QPrinter> printer_;
     std::map<QString, QAction*> actions_;
     QList<QAction*> documentActions_;

@@ -1,0 +1,172 @@
+#include "tovo/editor/mdi_child.h"
+#include "tovo/editor/network_surface.h"
+#include "tovo/editor/tests/fake_dialogs.h"
+#include "tovo/editor/tovo_form.h"
+#include "tovo/simulation/freeman_options_dialog.h"
+#include "tovo/simulation/result_form.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace tovo::editor {
+namespace {
+
+constexpr std::uint16_t kCircle = 0;
+constexpr std::uint16_t kTransitionVert = 2;
+
+QPoint PointAt(int k) {
+    return {50 + 100 * (k - 1), 50};
+}
+
+/// Place 1 (one token) -> transition 2 -> place 3 (empty), in a row.
+network::NetRecord OneStepNet() {
+    network::NetRecord net;
+    net.name = "petri";
+    net.SetType(network::NetType::DirNet);
+    const std::uint16_t shapes[] = {kCircle, kTransitionVert, kCircle};
+    for (int k = 1; k <= 3; ++k) {
+        net.AddPointAt(PointAt(k).x(), PointAt(k).y(), {});
+        net.point(k).shape = shapes[k - 1];
+    }
+    net.point(1).tokens = 1;
+    net.point(3).tokens = 0;
+    net.AddEdgeBetween(1, 2, {});
+    net.AddEdgeBetween(2, 3, {});
+    return net;
+}
+
+class SimulationMenuTest : public ::testing::Test {
+protected:
+    SimulationMenuTest() {
+        frame.resize(900, 700);
+        frame.show();
+    }
+    ~SimulationMenuTest() override {
+        for (TMDIChild* c : frame.Children()) c->Editor().SetNetwork(network::NetRecord{});
+        for (QMdiSubWindow* w : frame.Area()->subWindowList())
+            if (auto* r = qobject_cast<simulation::TResultForm*>(w->widget())) r->Finish();
+        frame.Area()->closeAllSubWindows();
+    }
+    void Open(network::NetRecord net) {
+        child = frame.NewNetwork();
+        child->Editor().SetNetwork(std::move(net));
+        frame.Area()->setActiveSubWindow(frame.Area()->subWindowList().back());
+        child->Redraw();
+    }
+    void Click(int k) { QTest::mouseClick(child->Surface(), Qt::LeftButton, {}, PointAt(k)); }
+    std::uint16_t Tokens(int k) const { return child->Editor().Shown().point(k).tokens; }
+
+    testing::FakeDialogs dialogs;
+    TTovoForm frame{&dialogs};
+    TMDIChild* child = nullptr;
+};
+
+TEST_F(SimulationMenuTest, ClickingAnEnabledTransitionFiresItUntilReset) {
+    Open(OneStepNet());
+    QAction* start = frame.Action("Procedure Ordinary Petri Net");
+    ASSERT_TRUE(start->isEnabled());
+    EXPECT_FALSE(frame.Action("Procedure Auto Ordinary Petri Net")->isEnabled());
+    EXPECT_FALSE(frame.Action("Procedure Coloured Petri Net")->isVisible());
+    start->trigger();
+    ASSERT_TRUE(child->SimulationRunning());
+    EXPECT_EQ(child->StatusPrompt(),
+              "Ordinary Simulation (Manual Mode): Click on Transition to Execute it");
+    EXPECT_TRUE(child->findChild<QPushButton*>("ResetBtn")->isEnabled());
+
+    Click(2);
+    EXPECT_EQ(Tokens(1), 0);
+    EXPECT_EQ(Tokens(3), 1);
+    EXPECT_FALSE(child->Editor().Modified());
+    Click(2); // no longer enabled: nothing fires
+    EXPECT_EQ(Tokens(3), 1);
+
+    child->ResetCommand();
+    EXPECT_FALSE(child->SimulationRunning());
+    EXPECT_EQ(child->StatusPrompt(), "Ready");
+    EXPECT_TRUE(dialogs.warnings.empty());
+}
+
+TEST_F(SimulationMenuTest, AnEditEndsTheSimulation) {
+    Open(OneStepNet());
+    frame.Action("Procedure Ordinary Petri Net")->trigger();
+    ASSERT_TRUE(child->SimulationRunning());
+    child->Editor().Edit([](network::NetRecord& net) {
+        net.point(3).tokens = 5;
+        return true;
+    });
+    EXPECT_FALSE(child->SimulationRunning());
+    Click(2);
+    EXPECT_EQ(Tokens(1), 1);
+}
+
+TEST_F(SimulationMenuTest, RefusalsOfTheSimulation) {
+    auto notBipartite = OneStepNet();
+    notBipartite.point(3).shape = kTransitionVert;
+    Open(notBipartite);
+    frame.Action("Procedure Ordinary Petri Net")->trigger();
+    ASSERT_EQ(dialogs.warnings.size(), 1u);
+    EXPECT_EQ(dialogs.warnings[0], "Graph doesnt bichromatic!\r\nProcedure terminated! ");
+    EXPECT_FALSE(child->SimulationRunning());
+
+    auto dead = OneStepNet();
+    dead.point(1).tokens = 0;
+    Open(dead);
+    frame.Action("Procedure Ordinary Petri Net")->trigger();
+    ASSERT_EQ(dialogs.informations.size(), 1u);
+    EXPECT_EQ(dialogs.informations[0], "Petry Net not live!\r\nProcess terminated! ");
+    EXPECT_FALSE(child->SimulationRunning());
+
+    network::NetRecord undirected;
+    undirected.AddPointAt(50, 50, {});
+    undirected.AddPointAt(150, 50, {});
+    Open(undirected);
+    EXPECT_FALSE(frame.Action("Procedure Ordinary Petri Net")->isEnabled());
+    EXPECT_FALSE(frame.Action("Procedure Freeman (BBS)")->isEnabled());
+}
+
+TEST_F(SimulationMenuTest, FreemanStoresScoresAsMarksAndOpensAResultWindow) {
+    network::NetRecord net;
+    net.name = "pair";
+    net.SetType(network::NetType::DirNet);
+    net.AddPointAt(50, 50, {});
+    net.AddPointAt(150, 50, {});
+    net.AddEdgeBetween(1, 2, {});
+    net.edgesForUpdate(1)[0].weight = 3;
+    Open(net);
+    QAction* freeman = frame.Action("Procedure Freeman (BBS)");
+    ASSERT_TRUE(freeman->isEnabled());
+    QTimer::singleShot(0, frame.FreemanOptions(), &QDialog::accept);
+    freeman->trigger();
+    ASSERT_EQ(dialogs.warnings.size(), 1u);
+    EXPECT_EQ(dialogs.warnings[0],
+              "Number of iterations is greater then 500\r\nProcedure terminated");
+    EXPECT_GT(child->Editor().Shown().point(1).mark, 0.7);
+    EXPECT_LT(child->Editor().Shown().point(2).mark, -0.7);
+    EXPECT_TRUE(child->Editor().Modified());
+    EXPECT_TRUE(child->Editor().HasUndo());
+    simulation::TResultForm* result = nullptr;
+    for (QMdiSubWindow* w : frame.Area()->subWindowList())
+        if (auto* r = qobject_cast<simulation::TResultForm*>(w->widget())) result = r;
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(
+        result->Lines().contains("            Batchelder-Bershad-Simpson (BBC) scaling method"));
+
+    // Cancelled options change nothing.
+    dialogs.warnings.clear();
+    child->Editor().Edit([](network::NetRecord& n) {
+        n.point(1).mark = 7;
+        return true;
+    });
+    QTimer::singleShot(0, frame.FreemanOptions(), &QDialog::reject);
+    freeman->trigger();
+    EXPECT_EQ(child->Editor().Shown().point(1).mark, 7);
+    EXPECT_TRUE(dialogs.warnings.empty());
+}
+
+} // namespace
+} // namespace tovo::editor
