@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -235,6 +236,34 @@ TEST_F(NetworkProceduresTest, SalesmanRunsFromTheClickedSourceAndReleasesTheWind
     EXPECT_FALSE(child->Editor().ProcedureRunning());
     EXPECT_FALSE(Results().back()->SearchRunning());
     EXPECT_EQ(ArcOf(child->Editor().Shown(), 1, 2)->colour, kRed);
+}
+
+TEST_F(NetworkProceduresTest, StopEndsTheSalesmanSearchAndSaysWhatWasFound) {
+    // A complete net with uneven weights needs thousands of search nodes.
+    const int n = 11;
+    std::vector<ArcSpec> arcs;
+    for (int a = 1; a <= n; ++a)
+        for (int b = 1; b <= n; ++b)
+            if (a != b) arcs.push_back({a, b, static_cast<double>(1 + (a * 7 + b * 13) % 17)});
+    Open(MakeNet(network::NetType::DirNet, n, arcs));
+    frame.Shared().options.selectConfirmation = false;
+    Run("Salesman Problem");
+    bool stopShown = false;
+    QTimer::singleShot(0, &frame, [&] {
+        const auto results = Results();
+        if (results.isEmpty()) return;
+        auto* stop = results.back()->findChild<QPushButton*>("ExitBtn");
+        stopShown = stop && stop->isVisible() && child->Editor().ProcedureRunning();
+        if (stop) stop->click();
+    });
+    Click(1);
+    EXPECT_TRUE(stopShown);
+    ASSERT_EQ(Results().size(), 1);
+    const QStringList lines = Results().back()->Lines();
+    EXPECT_TRUE(lines.contains("    Procedure terminated!  Cycle  Found. ") ||
+                lines.contains("    Salesman Cycle  Not Found. "));
+    EXPECT_FALSE(lines.contains("    Procedure complete. "));
+    EXPECT_FALSE(child->Editor().ProcedureRunning());
 }
 
 TEST_F(NetworkProceduresTest, SalesmanNeedsEveryPointToReachEveryOther) {
