@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <numeric>
+#include <tuple>
 
 namespace tovo::algorithms::properties {
 namespace {
@@ -76,6 +77,49 @@ public:
         return true;
     }
 
+    /// After `changedA` and `changedB` (same size) left their stable classes
+    /// for new ones, refines both colourings until stable again. Only the
+    /// points next to a changed point are looked at: they split by the
+    /// colours of their changed neighbours, the untouched members keeping
+    /// their class. False when the two sides stop matching.
+    bool RefineFrom(Colours& a, Colours& b, std::vector<int> changedA, std::vector<int> changedB,
+                    StepCounter& steps) const {
+        std::vector<int> size(static_cast<std::size_t>(n_) + 1, 0);
+        for (int p = 1; p <= n_; ++p) ++size[a[p]];
+        int classCount = 1 + *std::max_element(a.begin() + 1, a.end());
+        while (!changedA.empty()) {
+            if (!steps.Step()) return false;
+            auto touchedA = TouchedBy(changedA, a);
+            auto touchedB = TouchedBy(changedB, b);
+            if (touchedA.size() != touchedB.size()) return false;
+            changedA.clear();
+            changedB.clear();
+            for (std::size_t first = 0; first < touchedA.size();) {
+                const int c = touchedA[first].colour;
+                std::size_t last = first;
+                while (last < touchedA.size() && touchedA[last].colour == c) ++last;
+                for (std::size_t i = first; i < last; ++i)
+                    if (touchedB[i].colour != c || touchedB[i].key != touchedA[i].key) return false;
+                const bool untouchedStay = static_cast<int>(last - first) < size[c];
+                int colour = c;
+                for (std::size_t i = first; i < last; ++i) {
+                    const bool newGroup =
+                        i == first ? untouchedStay : touchedA[i].key != touchedA[i - 1].key;
+                    if (newGroup) colour = classCount++;
+                    if (colour == c) continue;
+                    --size[c];
+                    ++size[colour];
+                    a[touchedA[i].point] = colour;
+                    b[touchedB[i].point] = colour;
+                    changedA.push_back(touchedA[i].point);
+                    changedB.push_back(touchedB[i].point);
+                }
+                first = last;
+            }
+        }
+        return true;
+    }
+
     /// The classes of the points joined to `points`, added to `classes`.
     void AddNeighbourClasses(const std::vector<int>& points, const Colours& colours,
                              std::vector<int>& classes) const {
@@ -96,6 +140,37 @@ public:
     }
 
 private:
+    struct Touched {
+        int colour;
+        std::vector<int> key; ///< sorted colours of changed neighbours (in-neighbours negated)
+        int point;
+        bool operator<(const Touched& other) const {
+            return std::tie(colour, key, point) < std::tie(other.colour, other.key, other.point);
+        }
+    };
+
+    /// The points next to `changed`, each with the colours of its changed
+    /// neighbours, sorted by class, then key.
+    std::vector<Touched> TouchedBy(const std::vector<int>& changed, const Colours& colours) const {
+        std::vector<int> slot(static_cast<std::size_t>(n_) + 1, -1);
+        std::vector<Touched> touched;
+        const auto add = [&](int p, int value) {
+            if (slot[p] < 0) {
+                slot[p] = static_cast<int>(touched.size());
+                touched.push_back({colours[p], {}, p});
+            }
+            touched[slot[p]].key.push_back(value);
+        };
+        for (const int q : changed) {
+            for (const int p : in_[q]) add(p, colours[q]); // q is an out-neighbour of p
+            if (directed_)
+                for (const int p : out_[q]) add(p, -2 - colours[q]);
+        }
+        for (auto& t : touched) std::sort(t.key.begin(), t.key.end());
+        std::sort(touched.begin(), touched.end());
+        return touched;
+    }
+
     /// Splits class c by the colours of its members' neighbours, the same
     /// way on both sides: the smallest signature keeps c, the others take new
     /// classes in signature order.
@@ -202,10 +277,7 @@ private:
             Colours nextB = b;
             nextA[v] = fresh;
             nextB[w] = fresh;
-            std::vector<int> touched{cell};
-            refinement_.AddNeighbourClasses({v}, nextA, touched);
-            refinement_.AddNeighbourClasses({w}, nextB, touched);
-            if (refinement_.Refine(nextA, nextB, steps_, std::move(touched))) Search(nextA, nextB);
+            if (refinement_.RefineFrom(nextA, nextB, {v}, {w}, steps_)) Search(nextA, nextB);
         }
     }
 

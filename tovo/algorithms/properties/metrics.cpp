@@ -67,7 +67,7 @@ PropertyResult RunMetrics(const network::NetRecord& net, const ReportClock& cloc
     ReportWriter report("                Metrics of the Graph", net, clock);
     const int components = ComponentCount(net);
     report.Line("    Number of Connected Component : " + std::to_string(components));
-    if (components > 1) {
+    if (components != 1) { // also a network without points
         report.Line("      Radius :  Undefined (only for connected graph)");
         report.Line("    Diameter :  Undefined (only for connected graph)");
     } else if (!net.IsUndirNet()) {
