@@ -13,6 +13,8 @@
 #include "tovo/simulation/procedure_run.h"
 #include "tovo/simulation/result_form.h"
 
+#include <QMdiSubWindow>
+
 #include <chrono>
 #include <memory>
 #include <string>
@@ -73,6 +75,14 @@ void Draw(NetworkEditor& editor, const std::vector<algorithms::Highlight>& highl
     }
 }
 
+/// Closes a Result Window opened for a run that was refused after all.
+void Discard(simulation::TResultForm& form) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(form.parentWidget()))
+        sub->close();
+    else
+        form.close();
+}
+
 void Write(simulation::TResultForm& form, const std::vector<std::string>& lines) {
     for (const auto& line : lines) form.AppendLine(FromStored(line));
 }
@@ -103,7 +113,7 @@ void RunSalesman(int source, const ProcedureContext& context) {
         if (result.ok()) Write(form, result.lines);
     }
     if (!result.ok()) {
-        form.close();
+        Discard(form);
         context.dialogs.Warning(result.warning);
     }
     Draw(context.editor, result.highlights);
@@ -120,7 +130,7 @@ void RunKShortest(algorithms::KShortestRequest request, const ProcedureContext& 
         if (result.ok()) Write(form, result.lines);
     }
     if (!result.ok()) {
-        form.close();
+        Discard(form);
         context.dialogs.Warning(result.warning);
     }
     Draw(context.editor, result.highlights);

@@ -288,6 +288,16 @@ TEST_F(NetworkProceduresTest, ProceduresWithoutPointsRunAtOnce) {
     EXPECT_TRUE(ResultHas("    Min. Spanning Tree Weight = 3"));
 }
 
+TEST_F(NetworkProceduresTest, ACriticalPathThroughACycleIsRefusedAndTheCycleShownOnYes) {
+    Open(MakeNet(network::NetType::DirNet, 4, {{1, 2, 1}, {2, 3, 1}, {3, 2, 1}, {3, 4, 1}}));
+    Run("Critical Path");
+    EXPECT_EQ(dialogs.warnings.back(), "NetWork has a Cycle.\r\nThere isnt Critical Path");
+    EXPECT_EQ(dialogs.questions.back(), "Do you wish to Show Cycle?");
+    EXPECT_TRUE(Results().isEmpty());
+    EXPECT_EQ(ArcOf(child->Editor().Shown(), 2, 3)->colour, kRed);
+    EXPECT_EQ(ArcOf(child->Editor().Shown(), 3, 2)->colour, kRed);
+}
+
 TEST_F(NetworkProceduresTest, AProcedureHoldingTheWindowRefusesAnother) {
     Open(MakeNet(network::NetType::UndirNet, 2, {{1, 2, 1}}));
     child->Editor().SetProcedureRunning(true);
