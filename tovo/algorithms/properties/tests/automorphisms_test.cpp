@@ -152,5 +152,30 @@ TEST(Automorphisms, HighlySymmetricNetworksStayStoppable) {
               "41  42  43  44  45  46  47  48  49  50  51  52  53  54  55  56  57  58  59  60) ");
 }
 
+TEST(Automorphisms, FullSizeNetworksFinishOrStopWhenAsked) {
+    std::mt19937 random(42);
+    std::bernoulli_distribution present(0.1);
+    std::vector<EdgeSpec> edges;
+    for (int a = 1; a <= 255; ++a)
+        for (int b = a + 1; b <= 255; ++b)
+            if (present(random)) edges.push_back({a, b, 1});
+    const auto search =
+        FindAutomorphisms(MakeNet(NetType::UndirNet, 255, edges), AutomorphismOrder::Sorted);
+    EXPECT_FALSE(search.stopped);
+    ASSERT_FALSE(search.automorphisms.empty());
+    for (int p = 1; p <= 255; ++p) EXPECT_EQ(search.automorphisms.front()[p], p);
+
+    // 255! automorphisms: only the callback ends it.
+    std::vector<long long> calls;
+    const KeepGoing keepGoing = [&calls](long long steps) {
+        calls.push_back(steps);
+        return calls.size() < 5;
+    };
+    const auto empty = FindAutomorphisms(MakeNet(NetType::UndirNet, 255, {}),
+                                         AutomorphismOrder::Sorted, keepGoing);
+    EXPECT_TRUE(empty.stopped);
+    EXPECT_THAT(calls, ElementsAre(100, 200, 300, 400, 500));
+}
+
 } // namespace
 } // namespace tovo::algorithms::properties
