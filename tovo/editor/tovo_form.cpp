@@ -56,19 +56,9 @@ QString ProcedureActionName(const char* text) {
     return QStringLiteral("Procedure ") + QString::fromLatin1(text);
 }
 
-// The graph properties are not offered yet; their items are shown, but disabled.
-const char* const kGraphProcedures[] = {"Metrics",
-                                        "Density",
-                                        "Undensity",
-                                        "Point Cover",
-                                        "Point Coloration (Min)",
-                                        "Quick Color 1",
-                                        "Quick Color 2",
-                                        "Euler Path/Cycle",
-                                        "Hamilton Path/Cycle",
-                                        "Cut Points",
-                                        "Bridges",
-                                        "Automorphisms"};
+QString GraphActionName(const GraphMenuItem& item) {
+    return QStringLiteral("Procedure ") + FromUtf8(item.text);
+}
 
 } // namespace
 
@@ -259,9 +249,10 @@ void TTovoForm::BuildActions() {
     for (const auto& [text, procedure] : kNetworkProcedures)
         MakeAction(ProcedureActionName(text), QString::fromLatin1(text), {}, {}, 8,
                    [this, procedure = procedure] { RunNetworkProcedure(procedure); });
-    for (const char* name : kGraphProcedures)
-        MakeAction(QStringLiteral("Procedure ") + QString::fromLatin1(name),
-                   QString::fromLatin1(name), {}, {}, 7, {});
+    for (const GraphMenuItem& item : GraphMenuItems())
+        MakeAction(GraphActionName(item), FromUtf8(item.text), {},
+                   item.hint.empty() ? QString() : FromUtf8(item.hint), 7,
+                   [this, procedure = item.procedure] { RunGraphProcedure(procedure); });
     MakeAction("Procedure Ordinary Petri Net", "Ordinary Petri Net", {}, {}, 7, [this] {
         WithChild([](TMDIChild& c) { c.StartPetriSimulation(); });
         UpdateActions();
@@ -270,7 +261,8 @@ void TTovoForm::BuildActions() {
     MakeAction("Procedure Coloured Petri Net", "Coloured Petri Net", {}, {}, 7, {})
         ->setVisible(false);
     MakeAction("Procedure Freeman (BBS)", "Freeman (BBS)", {}, {}, 7, [this] { RunFreeman(); });
-    MakeAction("Procedure Get Info", "Get Info", QKeySequence(Qt::CTRL | Qt::Key_G), {}, 7, {});
+    MakeAction("Procedure Get Info", "Get Info", QKeySequence(Qt::CTRL | Qt::Key_G), {}, 7,
+               [this] { RunGraphProcedure(GraphProcedure::GetInfo); });
 
     MakeAction("Cascade", "&Cascade", {}, {}, 1, [this] { area_->cascadeSubWindows(); });
     MakeAction("TileHorizontally", "&Tile Horizontally", {}, {}, 1, [this] {
@@ -392,8 +384,8 @@ void TTovoForm::BuildMenus() {
     for (const auto& item : kNetworkProcedures)
         networkMenu->addAction(Action(ProcedureActionName(item.text)));
     QMenu* graphMenu = property->addMenu(QStringLiteral("Graph"));
-    for (const char* name : kGraphProcedures)
-        graphMenu->addAction(Action(QStringLiteral("Procedure ") + QString::fromLatin1(name)));
+    for (const GraphMenuItem& item : GraphMenuItems())
+        graphMenu->addAction(Action(GraphActionName(item)));
     add(property->addMenu(QStringLiteral("Simulation")),
         {"Procedure Ordinary Petri Net", "Procedure Auto Ordinary Petri Net",
          "Procedure Coloured Petri Net"});
@@ -468,6 +460,9 @@ void TTovoForm::UpdateActions() {
         Action(ProcedureActionName(item.text))->setEnabled(child != nullptr);
     Action("Procedure Ordinary Petri Net")->setEnabled(child != nullptr);
     Action("Procedure Freeman (BBS)")->setEnabled(child != nullptr);
+    for (const GraphMenuItem& item : GraphMenuItems())
+        Action(GraphActionName(item))->setEnabled(child != nullptr);
+    Action("Procedure Get Info")->setEnabled(child != nullptr);
     auto* sub = area_->activeSubWindow();
     QWidget* active = sub ? sub->widget() : nullptr;
     if (qobject_cast<simulation::TReportForm*>(active)) Action("Save")->setEnabled(true);
@@ -497,6 +492,9 @@ void TTovoForm::UpdateActions() {
     Action(ProcedureActionName("Critical Path"))->setEnabled(items.directedProcedures);
     Action("Procedure Ordinary Petri Net")->setEnabled(items.directedProcedures);
     Action("Procedure Freeman (BBS)")->setEnabled(items.freeman);
+    for (const GraphMenuItem& item : GraphMenuItems())
+        if (item.undirectedOnly)
+            Action(GraphActionName(item))->setEnabled(items.undirectedProcedures);
     Action("Undo")->setEnabled(child->Editor().HasUndo());
     const auto& v = child->Editor().Shown().viewFlags;
     Action("ShowEdgeName")->setChecked(v.edgeName);
@@ -577,6 +575,25 @@ void TTovoForm::RunNetworkProcedure(NetworkProcedure procedure) {
             UpdateActions();
         }};
     StartNetworkProcedure(procedure, context);
+    child->Redraw();
+    UpdateActions();
+}
+
+void TTovoForm::RunGraphProcedure(GraphProcedure procedure) {
+    TMDIChild* child = ActiveChild();
+    if (!child) return;
+    if (!child->Editor().ProcedureRunning()) child->EndSimulation();
+    const ProcedureContext context{
+        child->Editor(),
+        dialogs_,
+        shared_.options,
+        [this, child]() -> simulation::TResultForm& { return *NewResultWindow(*child); },
+        {},
+        [this, child] {
+            child->Redraw();
+            UpdateActions();
+        }};
+    StartGraphProcedure(procedure, context);
     child->Redraw();
     UpdateActions();
 }

@@ -4,6 +4,7 @@
 // dialogs and palettes, the tool bar and the menus, and sends commands to
 // the active document window.
 
+#include "tovo/editor/graph_procedures.h"
 #include "tovo/editor/network_procedures.h"
 #include "tovo/editor/qt_user_dialogs.h"
 #include "tovo/editor/shared_state.h"
@@ -67,6 +68,7 @@ public:
     void ApplyOptions(const OptionType& options, int applyTarget);
     /// Starts a "NetWork" procedure on the active document window.
     void RunNetworkProcedure(NetworkProcedure procedure);
+    void RunGraphProcedure(GraphProcedure procedure);
     [[nodiscard]] TGetKForm* KShortestDialog() const { return kForm_; }
     /// "Freeman (BBS)" on the active document window.
     void RunFreeman();

@@ -1,0 +1,178 @@
+#include "tovo/editor/mdi_child.h"
+#include "tovo/editor/network_surface.h"
+#include "tovo/editor/tests/fake_dialogs.h"
+#include "tovo/editor/tovo_form.h"
+#include "tovo/simulation/result_form.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace tovo::editor {
+namespace {
+
+constexpr network::Colour kRed = 0x0000FF;
+
+/// Points on a row 100 pixels apart, starting at (50, 50).
+network::NetRecord MakeNet(network::NetType type, int points,
+                           const std::vector<std::pair<int, int>>& arcs) {
+    network::NetRecord net;
+    net.name = "Sample";
+    net.SetType(type);
+    for (int k = 0; k < points; ++k) net.AddPointAt(50 + 100 * k, 50, {});
+    for (const auto& [a, b] : arcs) net.AddEdgeBetween(a, b, {});
+    return net;
+}
+
+network::NetRecord Complete(network::NetType type, int n) {
+    std::vector<std::pair<int, int>> arcs;
+    for (int a = 1; a <= n; ++a)
+        for (int b = type == network::NetType::UndirNet ? a + 1 : 1; b <= n; ++b)
+            if (a != b) arcs.emplace_back(a, b);
+    return MakeNet(type, n, arcs);
+}
+
+class GraphProceduresTest : public ::testing::Test {
+protected:
+    GraphProceduresTest() {
+        frame.resize(900, 700);
+        frame.show();
+    }
+    ~GraphProceduresTest() override {
+        for (TMDIChild* c : frame.Children()) c->Editor().SetNetwork(network::NetRecord{});
+        for (auto* result : Results()) result->Finish();
+        frame.Area()->closeAllSubWindows();
+    }
+
+    void Open(network::NetRecord net) {
+        child = frame.NewNetwork();
+        child->Editor().SetNetwork(std::move(net));
+        frame.Area()->setActiveSubWindow(frame.Area()->subWindowList().back());
+        child->Redraw();
+    }
+    QAction* Item(const char* text) { return frame.Action(QStringLiteral("Procedure ") + text); }
+    void Run(const char* text) { Item(text)->trigger(); }
+    void Click(int k) {
+        QTest::mouseClick(child->Surface(), Qt::LeftButton, {}, QPoint(50 + 100 * (k - 1), 50));
+    }
+    QList<simulation::TResultForm*> Results() const {
+        QList<simulation::TResultForm*> results;
+        for (QMdiSubWindow* w : frame.Area()->subWindowList())
+            if (auto* r = qobject_cast<simulation::TResultForm*>(w->widget())) results << r;
+        return results;
+    }
+    QStringList LastLines() const {
+        const auto results = Results();
+        return results.isEmpty() ? QStringList{} : results.back()->Lines();
+    }
+    network::Colour ColourOf(int k) const { return child->Editor().Shown().point(k).colour; }
+
+    testing::FakeDialogs dialogs;
+    TTovoForm frame{&dialogs};
+    TMDIChild* child = nullptr;
+};
+
+TEST_F(GraphProceduresTest, QuickProceduresReportAndDrawAtOnce) {
+    struct Case {
+        const char* item;
+        const char* line;
+        std::vector<int> red;
+    };
+    const std::vector<Case> cases = {
+        {"Cut Points", "    Procedure complete. ", {2}},
+        {"Quick Metrics", "      Radius : 1", {1, 3}},
+        {"Eulerian Path", "    Source = 3", {1, 3}},
+        {"Get Info", "    Procedure complete. ", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        Open(MakeNet(network::NetType::UndirNet, 3, {{1, 2}, {2, 3}}));
+        const auto before = Results().size();
+        Run(c.item);
+        ASSERT_EQ(Results().size(), before + 1);
+        EXPECT_TRUE(LastLines().contains(c.line)) << LastLines().join('\n').toStdString();
+        for (const int p : c.red) EXPECT_EQ(ColourOf(p), kRed);
+    }
+}
+
+TEST_F(GraphProceduresTest, ExactSearchReportsTheCliqueAndReleasesTheWindow) {
+    Open(Complete(network::NetType::UndirNet, 3));
+    Run("Density");
+    ASSERT_EQ(Results().size(), 1);
+    EXPECT_TRUE(LastLines().contains("    Procedure complete. "));
+    EXPECT_FALSE(child->Editor().ProcedureRunning());
+    for (int p = 1; p <= 3; ++p) EXPECT_EQ(ColourOf(p), kRed);
+}
+
+TEST_F(GraphProceduresTest, RefusalsOpenNoResultWindow) {
+    Open(MakeNet(network::NetType::UndirNet, 1, {}));
+    Run("Point Coloration (Min)");
+    EXPECT_EQ(dialogs.warnings.back(), "Trivial Graph. Procedure terminated!");
+    Open(MakeNet(network::NetType::UndirNet, 3, {{1, 2}}));
+    Run("Hamiltonian Cycle");
+    EXPECT_EQ(dialogs.warnings.back(), "NetWork not connected.\r\n    Procedure terminated! ");
+    EXPECT_EQ(child->Editor().Command(), MouseCommand::None);
+    EXPECT_TRUE(Results().isEmpty());
+}
+
+TEST_F(GraphProceduresTest, UndirectedOnlyItemsAreDisabledForADirNet) {
+    Open(MakeNet(network::NetType::DirNet, 2, {{1, 2}}));
+    EXPECT_FALSE(Item("Density")->isEnabled());
+    EXPECT_FALSE(Item("Bridges")->isEnabled());
+    EXPECT_TRUE(Item("Quick Metrics")->isEnabled());
+    EXPECT_TRUE(Item("Hamiltonian Path")->isEnabled());
+    EXPECT_TRUE(frame.Action("Procedure Get Info")->isEnabled());
+    Open(MakeNet(network::NetType::UndirNet, 2, {{1, 2}}));
+    EXPECT_TRUE(Item("Density")->isEnabled());
+}
+
+TEST_F(GraphProceduresTest, HamiltonianCycleRunsFromTheClickedSource) {
+    Open(Complete(network::NetType::UndirNet, 3));
+    frame.Shared().options.selectConfirmation = false;
+    Run("Hamiltonian Cycle");
+    EXPECT_EQ(child->Editor().Prompt(), "Hamiltonian Cycle : Select Source Point ");
+    Click(1);
+    ASSERT_EQ(Results().size(), 1);
+    EXPECT_TRUE(LastLines().contains("    Counter = 2"));
+    EXPECT_TRUE(LastLines().contains("    Procedure complete. "));
+    EXPECT_FALSE(child->Editor().ProcedureRunning());
+}
+
+TEST_F(GraphProceduresTest, StopEndsALongHamiltonianSearch) {
+    // A complete directed net of twelve points has billions of paths.
+    Open(Complete(network::NetType::DirNet, 12));
+    frame.Shared().options.selectConfirmation = false;
+    Run("Hamiltonian Path");
+    bool stopShown = false;
+    QTimer::singleShot(0, &frame, [&] {
+        const auto results = Results();
+        if (results.isEmpty()) return;
+        auto* stop = results.back()->findChild<QPushButton*>("ExitBtn");
+        stopShown = stop && stop->isVisible() && child->Editor().ProcedureRunning();
+        if (stop) stop->click();
+    });
+    Click(1);
+    EXPECT_TRUE(stopShown);
+    ASSERT_EQ(Results().size(), 1);
+    EXPECT_FALSE(LastLines().contains("    Procedure complete. "));
+    EXPECT_FALSE(child->Editor().ProcedureRunning());
+}
+
+TEST_F(GraphProceduresTest, AProcedureHoldingTheWindowRefusesAGraphItem) {
+    Open(MakeNet(network::NetType::UndirNet, 2, {{1, 2}}));
+    child->Editor().SetProcedureRunning(true);
+    Run("Quick Metrics");
+    EXPECT_EQ(dialogs.warnings.back(), "Procedure in Progress!\r\nFirst terminate procedure!");
+    EXPECT_TRUE(Results().isEmpty());
+    child->Editor().SetProcedureRunning(false);
+}
+
+} // namespace
+} // namespace tovo::editor
