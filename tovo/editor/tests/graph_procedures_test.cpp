@@ -111,6 +111,17 @@ TEST_F(GraphProceduresTest, ExactSearchReportsTheCliqueAndReleasesTheWindow) {
     for (int p = 1; p <= 3; ++p) EXPECT_EQ(ColourOf(p), kRed);
 }
 
+TEST_F(GraphProceduresTest, AColouringBeyondFifteenColoursIsReportedButNotDrawn) {
+    Open(Complete(network::NetType::UndirNet, 16));
+    Run("Quick Color 1");
+    ASSERT_EQ(Results().size(), 1);
+    EXPECT_TRUE(LastLines().contains("    Number of Colors = 16"));
+    ASSERT_FALSE(dialogs.warnings.empty());
+    EXPECT_EQ(dialogs.warnings.back(),
+              "Too mach colors (Number of Colors>15)!\r\nCannot show colorations!");
+    EXPECT_NE(ColourOf(1), kRed);
+}
+
 TEST_F(GraphProceduresTest, RefusalsOpenNoResultWindow) {
     Open(MakeNet(network::NetType::UndirNet, 1, {}));
     Run("Point Coloration (Min)");
