@@ -11,6 +11,7 @@
 #include "tovo/algorithms/properties/structure.h"
 #include "tovo/algorithms/report_writer.h"
 #include "tovo/editor/editor_texts.h"
+#include "tovo/editor/progress_bar.h"
 #include "tovo/editor/qt_text.h"
 #include "tovo/simulation/procedure_run.h"
 #include "tovo/simulation/result_form.h"
@@ -19,6 +20,7 @@
 
 #include <array>
 #include <chrono>
+#include <optional>
 #include <string>
 
 namespace tovo::editor {
@@ -94,12 +96,20 @@ void Present(const PropertyResult& result, const ProcedureContext& context) {
 
 /// A long search: the window is held while it runs, and the Result Window's
 /// "Stop" ends it.
-template <typename Search> void RunHeld(const ProcedureContext& context, const Search& search) {
+/// The exact searches also show the "Progress indicator" while they run.
+template <typename Search>
+void RunHeld(const ProcedureContext& context, const Search& search, bool showProgress = false) {
     simulation::TResultForm& form = context.newResultWindow();
     PropertyResult result;
     {
         simulation::ProcedureRun run(context.editor, form);
-        result = search(run.KeepGoing());
+        std::optional<TProgressBar> progress;
+        if (showProgress) progress.emplace(&form);
+        const algorithms::KeepGoing keepGoing = [&run, &progress](long long steps) {
+            if (progress) progress->Advance();
+            return run(steps);
+        };
+        result = search(keepGoing);
         if (result.ok()) Write(form, result.lines);
     }
     if (!result.ok()) {
@@ -116,9 +126,12 @@ void RunExact(props::ExactMode mode, const ProcedureContext& context) {
         context.dialogs.Warning(props::kTrivialGraphWarning);
         return;
     }
-    RunHeld(context, [&](const algorithms::KeepGoing& keepGoing) {
-        return props::RunExact(net, mode, Now(), keepGoing);
-    });
+    RunHeld(
+        context,
+        [&](const algorithms::KeepGoing& keepGoing) {
+            return props::RunExact(net, mode, Now(), keepGoing);
+        },
+        true);
 }
 
 void RunAutomorphisms(props::AutomorphismOrder order, const ProcedureContext& context) {

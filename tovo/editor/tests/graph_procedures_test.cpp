@@ -1,5 +1,6 @@
 #include "tovo/editor/mdi_child.h"
 #include "tovo/editor/network_surface.h"
+#include "tovo/editor/progress_bar.h"
 #include "tovo/editor/tests/fake_dialogs.h"
 #include "tovo/editor/tovo_form.h"
 #include "tovo/simulation/result_form.h"
@@ -12,6 +13,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -173,6 +175,33 @@ TEST_F(GraphProceduresTest, StopEndsALongHamiltonianSearch) {
     EXPECT_TRUE(stopShown);
     ASSERT_EQ(Results().size(), 1);
     EXPECT_FALSE(LastLines().contains("    Procedure complete. "));
+    EXPECT_FALSE(child->Editor().ProcedureRunning());
+}
+
+TEST_F(GraphProceduresTest, AnExactSearchShowsItsProgressWindowUntilStopped) {
+    // About half of all pairs joined: a minimum colouring takes many steps.
+    const int n = 60;
+    std::minstd_rand random(7);
+    std::vector<std::pair<int, int>> arcs;
+    for (int a = 1; a <= n; ++a)
+        for (int b = a + 1; b <= n; ++b)
+            if (random() % 2 == 0) arcs.emplace_back(a, b);
+    Open(MakeNet(network::NetType::UndirNet, n, arcs));
+    bool progressShown = false;
+    QTimer::singleShot(0, &frame, [&] {
+        const auto results = Results();
+        if (results.isEmpty()) return;
+        const auto* progress = results.back()->findChild<TProgressBar*>();
+        progressShown =
+            progress && progress->isVisible() && progress->windowTitle() == "Progress indicator";
+        if (auto* stop = results.back()->findChild<QPushButton*>("ExitBtn")) stop->click();
+    });
+    Run("Point Coloration (Min)");
+    EXPECT_TRUE(progressShown) << LastLines().join(QChar(10)).toStdString();
+    ASSERT_EQ(Results().size(), 1);
+    EXPECT_EQ(Results().back()->findChild<TProgressBar*>(), nullptr);
+    EXPECT_TRUE(LastLines().contains("    Procedure terminated! "));
+    EXPECT_TRUE(LastLines().contains("    Cannot Show Point`s Coloration!"));
     EXPECT_FALSE(child->Editor().ProcedureRunning());
 }
 
