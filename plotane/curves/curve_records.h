@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plotane/curves/special_point.h"
+#include "plotane/curves/curve_special_point.h"
 #include "plotane/frame/options_trace.h"
 
 #include <array>

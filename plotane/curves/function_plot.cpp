@@ -2,7 +2,7 @@
 
 #include "plotane/curves/domain_marks.h"
 #include "plotane/curves/formula.h"
-#include "plotane/curves/special_points_drawing.h"
+#include "plotane/curves/curve_special_points_drawing.h"
 #include "plotane/curves/styled_drawing.h"
 #include "plotane/curves/tangent_lines.h"
 #include "plotane/engine/evaluation_context.h"

@@ -1,4 +1,4 @@
-#include "plotane/curves/special_points_drawing.h"
+#include "plotane/curves/curve_special_points_drawing.h"
 
 #include "platform/text/windows1252.h"
 #include "plotane/curves/curve_records.h"
