@@ -11,15 +11,13 @@
 #include "tovo/algorithms/properties/structure.h"
 #include "tovo/algorithms/report_writer.h"
 #include "tovo/editor/editor_texts.h"
+#include "tovo/editor/procedure_presentation.h"
 #include "tovo/editor/progress_bar.h"
 #include "tovo/editor/qt_text.h"
 #include "tovo/simulation/procedure_run.h"
 #include "tovo/simulation/result_form.h"
 
-#include <QMdiSubWindow>
-
 #include <array>
-#include <chrono>
 #include <optional>
 #include <string>
 
@@ -50,34 +48,9 @@ constexpr std::array<GraphMenuItem, 15> kGraphMenu{{
     {"Unsort Automorphism", {}, GraphProcedure::UnsortAutomorphism, false},
 }};
 
-algorithms::ReportClock Now() {
-    return algorithms::ClockAt(std::chrono::system_clock::now());
-}
-
-void Draw(NetworkEditor& editor, const std::vector<algorithms::Highlight>& highlights) {
-    for (const auto& h : highlights) {
-        if (h.isPoint())
-            editor.HighlightPoint(h.from, h.colour);
-        else
-            editor.HighlightArc(h.from, h.to, h.colour);
-    }
-}
-
-void Write(simulation::TResultForm& form, const std::vector<std::string>& lines) {
-    for (const auto& line : lines) form.AppendLine(FromStored(line));
-}
-
-/// Closes a Result Window opened for a run that was refused after all.
-void Discard(simulation::TResultForm& form) {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(form.parentWidget()))
-        sub->close();
-    else
-        form.close();
-}
-
 /// Draws the answer, warns when it cannot be drawn, and repaints.
 void Finish(const PropertyResult& result, const ProcedureContext& context) {
-    Draw(context.editor, result.highlights);
+    DrawHighlights(context.editor, result.highlights);
     if (!result.drawingWarning.empty()) context.dialogs.Warning(result.drawingWarning);
     if (context.redraw) context.redraw();
 }
@@ -88,7 +61,7 @@ void Present(const PropertyResult& result, const ProcedureContext& context) {
         context.dialogs.Warning(result.warning);
     } else {
         simulation::TResultForm& form = context.newResultWindow();
-        Write(form, result.lines);
+        WriteLines(form, result.lines);
         form.Finish();
     }
     Finish(result, context);
@@ -110,10 +83,10 @@ void RunHeld(const ProcedureContext& context, const Search& search, bool showPro
             return run(steps);
         };
         result = search(keepGoing);
-        if (result.ok()) Write(form, result.lines);
+        if (result.ok()) WriteLines(form, result.lines);
     }
     if (!result.ok()) {
-        Discard(form);
+        DiscardResultWindow(form);
         context.dialogs.Warning(result.warning);
     }
     Finish(result, context);
@@ -129,7 +102,7 @@ void RunExact(props::ExactMode mode, const ProcedureContext& context) {
     RunHeld(
         context,
         [&](const algorithms::KeepGoing& keepGoing) {
-            return props::RunExact(net, mode, Now(), keepGoing);
+            return props::RunExact(net, mode, ReportClockNow(), keepGoing);
         },
         true);
 }
@@ -137,7 +110,7 @@ void RunExact(props::ExactMode mode, const ProcedureContext& context) {
 void RunAutomorphisms(props::AutomorphismOrder order, const ProcedureContext& context) {
     const network::NetRecord& net = context.editor.Shown();
     RunHeld(context, [&](const algorithms::KeepGoing& keepGoing) {
-        return props::RunAutomorphisms(net, order, Now(), keepGoing);
+        return props::RunAutomorphisms(net, order, ReportClockNow(), keepGoing);
     });
 }
 
@@ -156,7 +129,7 @@ void SelectHamiltonianSource(props::HamiltonKind kind, const ProcedureContext& c
         if (context.redraw) context.redraw();
         const network::NetRecord& shown = context.editor.Shown();
         RunHeld(context, [&](const algorithms::KeepGoing& keepGoing) {
-            return props::RunHamiltonian(shown, source, kind, Now(), keepGoing);
+            return props::RunHamiltonian(shown, source, kind, ReportClockNow(), keepGoing);
         });
         return {};
     });
@@ -169,17 +142,11 @@ std::span<const GraphMenuItem> GraphMenuItems() {
 }
 
 void StartGraphProcedure(GraphProcedure procedure, const ProcedureContext& context) {
-    NetworkEditor& editor = context.editor;
-    if (editor.ProcedureRunning()) {
-        context.dialogs.Warning(texts::kProcedureInProgress);
-        return;
-    }
-    editor.EndCommand();
-    if (context.redraw) context.redraw();
-    const network::NetRecord& net = editor.Shown();
+    if (!BeginProcedure(context)) return;
+    const network::NetRecord& net = context.editor.Shown();
     switch (procedure) {
     case GraphProcedure::Metrics:
-        Present(props::RunMetrics(net, Now()), context);
+        Present(props::RunMetrics(net, ReportClockNow()), context);
         return;
     case GraphProcedure::Density:
         RunExact(props::ExactMode::Clique, context);
@@ -194,16 +161,16 @@ void StartGraphProcedure(GraphProcedure procedure, const ProcedureContext& conte
         RunExact(props::ExactMode::Colouring, context);
         return;
     case GraphProcedure::QuickColor1:
-        Present(props::RunQuickColouring(net, 1, Now()), context);
+        Present(props::RunQuickColouring(net, 1, ReportClockNow()), context);
         return;
     case GraphProcedure::QuickColor2:
-        Present(props::RunQuickColouring(net, 2, Now()), context);
+        Present(props::RunQuickColouring(net, 2, ReportClockNow()), context);
         return;
     case GraphProcedure::EulerianPath:
-        Present(props::RunEuler(net, props::EulerKind::Path, Now()), context);
+        Present(props::RunEuler(net, props::EulerKind::Path, ReportClockNow()), context);
         return;
     case GraphProcedure::EulerianCycle:
-        Present(props::RunEuler(net, props::EulerKind::Cycle, Now()), context);
+        Present(props::RunEuler(net, props::EulerKind::Cycle, ReportClockNow()), context);
         return;
     case GraphProcedure::HamiltonianPath:
         SelectHamiltonianSource(props::HamiltonKind::Path, context);
@@ -212,10 +179,10 @@ void StartGraphProcedure(GraphProcedure procedure, const ProcedureContext& conte
         SelectHamiltonianSource(props::HamiltonKind::Cycle, context);
         return;
     case GraphProcedure::CutPoints:
-        Present(props::RunCutPoints(net, Now()), context);
+        Present(props::RunCutPoints(net, ReportClockNow()), context);
         return;
     case GraphProcedure::Bridges:
-        Present(props::RunBridges(net, Now()), context);
+        Present(props::RunBridges(net, ReportClockNow()), context);
         return;
     case GraphProcedure::SortAutomorphism:
         RunAutomorphisms(props::AutomorphismOrder::Sorted, context);
@@ -224,7 +191,7 @@ void StartGraphProcedure(GraphProcedure procedure, const ProcedureContext& conte
         RunAutomorphisms(props::AutomorphismOrder::Unsorted, context);
         return;
     case GraphProcedure::GetInfo:
-        Present(props::RunGetInfo(net, Now()), context);
+        Present(props::RunGetInfo(net, ReportClockNow()), context);
         return;
     }
 }

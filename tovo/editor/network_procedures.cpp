@@ -9,13 +9,11 @@
 #include "tovo/algorithms/spanning_tree.h"
 #include "tovo/algorithms/terminals.h"
 #include "tovo/editor/editor_texts.h"
+#include "tovo/editor/procedure_presentation.h"
 #include "tovo/editor/qt_text.h"
 #include "tovo/simulation/procedure_run.h"
 #include "tovo/simulation/result_form.h"
 
-#include <QMdiSubWindow>
-
-#include <chrono>
 #include <memory>
 #include <string>
 
@@ -62,43 +60,18 @@ Selection SelectionOf(NetworkProcedure procedure) {
     return {};
 }
 
-algorithms::ReportClock Now() {
-    return algorithms::ClockAt(std::chrono::system_clock::now());
-}
-
-void Draw(NetworkEditor& editor, const std::vector<algorithms::Highlight>& highlights) {
-    for (const auto& h : highlights) {
-        if (h.isPoint())
-            editor.HighlightPoint(h.from, h.colour);
-        else
-            editor.HighlightArc(h.from, h.to, h.colour);
-    }
-}
-
-/// Closes a Result Window opened for a run that was refused after all.
-void Discard(simulation::TResultForm& form) {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(form.parentWidget()))
-        sub->close();
-    else
-        form.close();
-}
-
-void Write(simulation::TResultForm& form, const std::vector<std::string>& lines) {
-    for (const auto& line : lines) form.AppendLine(FromStored(line));
-}
-
 /// Shows a refusal (and draws its answer when the user asks), or writes the
 /// report into a new Result Window and draws the answer.
 void Present(const ProcedureResult& result, const ProcedureContext& context) {
     if (!result.ok()) {
         context.dialogs.Warning(result.warning);
         if (!result.question.empty() && context.dialogs.Confirm(result.question))
-            Draw(context.editor, result.highlights);
+            DrawHighlights(context.editor, result.highlights);
     } else {
         simulation::TResultForm& form = context.newResultWindow();
-        Write(form, result.lines);
+        WriteLines(form, result.lines);
         form.Finish();
-        Draw(context.editor, result.highlights);
+        DrawHighlights(context.editor, result.highlights);
     }
     if (context.redraw) context.redraw();
 }
@@ -109,14 +82,15 @@ void RunSalesman(int source, const ProcedureContext& context) {
     {
         // The search yields to the window's events, so that "Stop" ends it.
         simulation::ProcedureRun run(context.editor, form);
-        result = algorithms::RunSalesman(context.editor.Shown(), source, Now(), run.KeepGoing());
-        if (result.ok()) Write(form, result.lines);
+        result = algorithms::RunSalesman(context.editor.Shown(), source, ReportClockNow(),
+                                         run.KeepGoing());
+        if (result.ok()) WriteLines(form, result.lines);
     }
     if (!result.ok()) {
-        Discard(form);
+        DiscardResultWindow(form);
         context.dialogs.Warning(result.warning);
     }
-    Draw(context.editor, result.highlights);
+    DrawHighlights(context.editor, result.highlights);
     if (context.redraw) context.redraw();
 }
 
@@ -125,15 +99,15 @@ void RunKShortest(algorithms::KShortestRequest request, const ProcedureContext& 
     ProcedureResult result;
     {
         simulation::ProcedureRun run(context.editor, form);
-        result =
-            algorithms::RunKShortestPaths(context.editor.Shown(), request, Now(), run.KeepGoing());
-        if (result.ok()) Write(form, result.lines);
+        result = algorithms::RunKShortestPaths(context.editor.Shown(), request, ReportClockNow(),
+                                               run.KeepGoing());
+        if (result.ok()) WriteLines(form, result.lines);
     }
     if (!result.ok()) {
-        Discard(form);
+        DiscardResultWindow(form);
         context.dialogs.Warning(result.warning);
     }
-    Draw(context.editor, result.highlights);
+    DrawHighlights(context.editor, result.highlights);
     if (context.redraw) context.redraw();
 }
 
@@ -142,7 +116,7 @@ void RunWithSource(NetworkProcedure procedure, int source, const ProcedureContex
     if (procedure == NetworkProcedure::Salesman)
         RunSalesman(source, context);
     else
-        Present(algorithms::RunAllShortestPaths(net, source, Now()), context);
+        Present(algorithms::RunAllShortestPaths(net, source, ReportClockNow()), context);
 }
 
 void RunWithTerminals(NetworkProcedure procedure, int source, int sink,
@@ -150,13 +124,13 @@ void RunWithTerminals(NetworkProcedure procedure, int source, int sink,
     network::NetRecord& net = context.editor.Shown();
     switch (procedure) {
     case NetworkProcedure::ShortestPath:
-        Present(algorithms::RunShortestPath(net, source, sink, Now()), context);
+        Present(algorithms::RunShortestPath(net, source, sink, ReportClockNow()), context);
         return;
     case NetworkProcedure::MaxCapacityPath:
-        Present(algorithms::RunMaxCapacityPath(net, source, sink, Now()), context);
+        Present(algorithms::RunMaxCapacityPath(net, source, sink, ReportClockNow()), context);
         return;
     case NetworkProcedure::MaxFlow:
-        Present(algorithms::RunMaxFlow(net, source, sink, Now()), context);
+        Present(algorithms::RunMaxFlow(net, source, sink, ReportClockNow()), context);
         return;
     case NetworkProcedure::KShortestPaths: {
         auto request = k;
@@ -206,7 +180,7 @@ void RunCriticalPath(const ProcedureContext& context) {
         !context.dialogs.Confirm(
             algorithms::CriticalPathConfirmation(terminals.source, terminals.sink)))
         return;
-    Present(algorithms::RunCriticalPath(net, Now()).report, context);
+    Present(algorithms::RunCriticalPath(net, ReportClockNow()).report, context);
 }
 
 /// Picks the source (and the sink) by clicks, then runs the procedure.
@@ -255,17 +229,11 @@ void SelectTerminals(NetworkProcedure procedure, const algorithms::KShortestRequ
 } // namespace
 
 void StartNetworkProcedure(NetworkProcedure procedure, const ProcedureContext& context) {
-    NetworkEditor& editor = context.editor;
-    if (editor.ProcedureRunning()) {
-        context.dialogs.Warning(texts::kProcedureInProgress);
-        return;
-    }
-    editor.EndCommand();
-    if (context.redraw) context.redraw();
-    const network::NetRecord& net = editor.Shown();
+    if (!BeginProcedure(context)) return;
+    const network::NetRecord& net = context.editor.Shown();
     switch (procedure) {
     case NetworkProcedure::SpanningTree:
-        Present(algorithms::RunSpanningTree(net, Now()), context);
+        Present(algorithms::RunSpanningTree(net, ReportClockNow()), context);
         return;
     case NetworkProcedure::CriticalPath:
         RunCriticalPath(context);
