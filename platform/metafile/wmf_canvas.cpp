@@ -1,14 +1,19 @@
 #include "platform/metafile/wmf_canvas.h"
 
+#include "platform/metafile/metafile_common.h"
 #include "platform/text/windows1252.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <limits>
 
 namespace platform {
 namespace {
+
+using metafile::Clamp16;
+using metafile::PenStyleCode;
+using metafile::Put16;
+using metafile::Put32;
+using metafile::Rop2Of;
 
 // Record functions of the WMF format.
 enum : std::uint16_t {
@@ -38,50 +43,6 @@ enum : std::uint16_t {
 };
 
 constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;
-
-void Put16(std::string& out, std::uint16_t value) {
-    out += static_cast<char>(value & 0xFF);
-    out += static_cast<char>(value >> 8);
-}
-void Put32(std::string& out, std::uint32_t value) {
-    Put16(out, static_cast<std::uint16_t>(value & 0xFFFF));
-    Put16(out, static_cast<std::uint16_t>(value >> 16));
-}
-
-std::int16_t Clamp16(long long value) {
-    return static_cast<std::int16_t>(std::clamp<long long>(
-        value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
-}
-
-std::uint16_t PenStyleCode(PenStyle style) {
-    switch (style) {
-    case PenStyle::Solid:
-        return 0;
-    case PenStyle::Dash:
-        return 1;
-    case PenStyle::Dot:
-        return 2;
-    case PenStyle::DashDot:
-        return 3;
-    case PenStyle::DashDotDot:
-        return 4;
-    case PenStyle::Clear:
-        return 5;
-    }
-    return 0;
-}
-
-std::uint16_t Rop2Of(PenMode mode) {
-    switch (mode) {
-    case PenMode::Copy:
-        return 13; // R2_COPYPEN
-    case PenMode::NotCopy:
-        return 4; // R2_NOTCOPYPEN
-    case PenMode::NotXor:
-        return 10; // R2_NOTXORPEN
-    }
-    return 13;
-}
 
 std::string StoredText(std::string_view utf8) {
     if (auto bytes = EncodeWindows1252(utf8)) return *bytes;
@@ -202,7 +163,7 @@ void WmfCanvas::SetFont(const Font& font) {
     RecordBytes(kSetTextColor, colour);
     if (colourOnly) return;
     std::string logFont;
-    const long long pixels = std::llround(font_.size * static_cast<double>(dpi_) / 72.0);
+    const long long pixels = std::llround(metafile::EmPixels(font_, dpi_));
     Put16(logFont, static_cast<std::uint16_t>(Clamp16(-pixels))); // character height
     Put16(logFont, 0);                                            // width: from the height
     Put16(logFont, static_cast<std::uint16_t>(Clamp16(font_.rotationTenths)));
@@ -323,12 +284,7 @@ void WmfCanvas::TextOut(Point topLeft, std::string_view utf8) {
 
 TextSize WmfCanvas::MeasureText(std::string_view utf8) const {
     if (measure_) return measure_(font_, utf8);
-    const double em = font_.size * static_cast<double>(dpi_) / 72.0;
-    std::size_t characters = 0;
-    for (const char c : utf8)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
-    return {static_cast<int>(std::lround(em * 0.6 * static_cast<double>(characters))),
-            static_cast<int>(std::lround(em * 1.15))};
+    return metafile::FallbackTextSize(font_, dpi_, utf8);
 }
 
 std::string WmfCanvas::FileBytes() const {
