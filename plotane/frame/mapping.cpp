@@ -20,6 +20,55 @@ double Ratio(double part, double whole) {
     return whole != 0 ? part / whole : 0.0;
 }
 
+// One direction of the target, so that both axes go through the same arithmetic.
+struct DeviceAxis {
+    CibleDessin target;
+    int dpiPage;
+    int dpiScreen;
+    int areaMm;   // width or height of the drawing area
+    int marginMm; // left or top margin of the drawing area on the page
+    int offset;   // start of the printable area on the page, in page dots
+};
+
+DeviceAxis AxisX(const DrawingContext& context, int widthMm, int leftMarginMm) {
+    return {.target = context.Cible,
+            .dpiPage = context.DpiPageX,
+            .dpiScreen = context.DpiEcranX,
+            .areaMm = widthMm,
+            .marginMm = leftMarginMm,
+            .offset = context.DecalageX};
+}
+
+DeviceAxis AxisY(const DrawingContext& context, int heightMm, int topMarginMm) {
+    return {.target = context.Cible,
+            .dpiPage = context.DpiPageY,
+            .dpiScreen = context.DpiEcranY,
+            .areaMm = heightMm,
+            .marginMm = topMarginMm,
+            .offset = context.DecalageY};
+}
+
+int FractionToPixel(double fraction, const DeviceAxis& axis, double zoom) {
+    const double k = axis.dpiPage / kMmPerInch;
+    const double inArea = fraction * axis.areaMm * k;
+    if (axis.target == CibleDessin::Image) return ClampedPixel(inArea);
+    const double onPrintable = inArea + axis.marginMm * k - axis.offset;
+    if (axis.target == CibleDessin::Imprimante) return ClampedPixel(onPrintable);
+    return ClampedPixel(onPrintable * axis.dpiScreen / axis.dpiPage * zoom +
+                        axis.dpiScreen * kScreenMarginMm / kMmPerInch);
+}
+
+double PixelToFraction(int pixel, const DeviceAxis& axis, double zoom) {
+    const double k = axis.dpiPage / kMmPerInch;
+    if (axis.target == CibleDessin::Image) return Ratio(pixel / k, axis.areaMm);
+    double c = pixel;
+    if (axis.target == CibleDessin::Ecran) {
+        c = (pixel - axis.dpiScreen * kScreenMarginMm / kMmPerInch) * axis.dpiPage /
+            axis.dpiScreen / zoom;
+    }
+    return Ratio((c - axis.marginMm * k + axis.offset) / k, axis.areaMm);
+}
+
 } // namespace
 
 FrameMapping::FrameMapping(const Repere& repere, const WorldWindow& window,
@@ -53,45 +102,19 @@ double FrameMapping::FractionY(double y) const {
 }
 
 int FrameMapping::FractionToPixelX(double fraction) const {
-    const double k = context_.DpiPageX / kMmPerInch;
-    const double inArea = fraction * widthMm_ * k;
-    if (context_.Cible == CibleDessin::Image) return ClampedPixel(inArea);
-    const double onPrintable = inArea + leftMarginMm_ * k - context_.DecalageX;
-    if (context_.Cible == CibleDessin::Imprimante) return ClampedPixel(onPrintable);
-    return ClampedPixel(onPrintable * context_.DpiEcranX / context_.DpiPageX * ZoomFactor() +
-                        context_.DpiEcranX * kScreenMarginMm / kMmPerInch);
+    return FractionToPixel(fraction, AxisX(context_, widthMm_, leftMarginMm_), ZoomFactor());
 }
 
 int FrameMapping::FractionToPixelY(double fraction) const {
-    const double k = context_.DpiPageY / kMmPerInch;
-    const double inArea = fraction * heightMm_ * k;
-    if (context_.Cible == CibleDessin::Image) return ClampedPixel(inArea);
-    const double onPrintable = inArea + topMarginMm_ * k - context_.DecalageY;
-    if (context_.Cible == CibleDessin::Imprimante) return ClampedPixel(onPrintable);
-    return ClampedPixel(onPrintable * context_.DpiEcranY / context_.DpiPageY * ZoomFactor() +
-                        context_.DpiEcranY * kScreenMarginMm / kMmPerInch);
+    return FractionToPixel(fraction, AxisY(context_, heightMm_, topMarginMm_), ZoomFactor());
 }
 
 double FrameMapping::PixelToFractionX(int pixel) const {
-    const double k = context_.DpiPageX / kMmPerInch;
-    if (context_.Cible == CibleDessin::Image) return Ratio(pixel / k, widthMm_);
-    double c = pixel;
-    if (OnScreen()) {
-        c = (pixel - context_.DpiEcranX * kScreenMarginMm / kMmPerInch) * context_.DpiPageX /
-            context_.DpiEcranX / ZoomFactor();
-    }
-    return Ratio((c - leftMarginMm_ * k + context_.DecalageX) / k, widthMm_);
+    return PixelToFraction(pixel, AxisX(context_, widthMm_, leftMarginMm_), ZoomFactor());
 }
 
 double FrameMapping::PixelToFractionY(int pixel) const {
-    const double k = context_.DpiPageY / kMmPerInch;
-    if (context_.Cible == CibleDessin::Image) return Ratio(pixel / k, heightMm_);
-    double c = pixel;
-    if (OnScreen()) {
-        c = (pixel - context_.DpiEcranY * kScreenMarginMm / kMmPerInch) * context_.DpiPageY /
-            context_.DpiEcranY / ZoomFactor();
-    }
-    return Ratio((c - topMarginMm_ * k + context_.DecalageY) / k, heightMm_);
+    return PixelToFraction(pixel, AxisY(context_, heightMm_, topMarginMm_), ZoomFactor());
 }
 
 int FrameMapping::WorldToPixelX(double x) const {
