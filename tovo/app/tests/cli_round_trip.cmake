@@ -3,15 +3,7 @@
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
-function(run_tovo expected_status)
-    execute_process(COMMAND "${TOVO}" ${ARGN}
-        RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT status EQUAL expected_status)
-        message(FATAL_ERROR "tovo ${ARGN}: status ${status}, expected ${expected_status}\n${out}${err}")
-    endif()
-    set(last_output "${out}" PARENT_SCOPE)
-    set(last_error "${err}" PARENT_SCOPE)
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/../../../cmake/CliTestHelpers.cmake")
 
 run_tovo(0 --convert "${FIXTURE}" "${WORK}/first.KP")
 run_tovo(0 --convert "${WORK}/first.KP" "${WORK}/back.net")

@@ -1,21 +1,6 @@
 # Runs the tovo program's --run petri and --run freeman on small networks.
 
-function(run_tovo expected_status)
-    execute_process(COMMAND "${TOVO}" ${ARGN}
-        RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT status EQUAL expected_status)
-        message(FATAL_ERROR "tovo ${ARGN}: status ${status}, expected ${expected_status}\n${out}${err}")
-    endif()
-    set(last_output "${out}" PARENT_SCOPE)
-    set(last_error "${err}" PARENT_SCOPE)
-endfunction()
-
-function(expect_text text expected)
-    string(FIND "${text}" "${expected}" at)
-    if(at EQUAL -1)
-        message(FATAL_ERROR "missing \"${expected}\" in:\n${text}")
-    endif()
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/../../../cmake/CliTestHelpers.cmake")
 
 run_tovo(0 --run petri "${DATA}/petri_cycle.net" --fire 3,3,4)
 expect_text("${last_output}" "Step 2: fire transition 3\n    Enabled transitions: 4\n    Tokens: 1=0, 2=2\n")
