@@ -9,33 +9,30 @@ import sys
 
 import networkx as nx
 
+# The tests run this from the source tree: leave no compiled module there.
+sys.dont_write_bytecode = True
+from oracle_questions import questions  # noqa: E402
+
+
+def answer(graph, question):
+    what = question[0]
+    if what == "shortest":
+        try:
+            return repr(nx.dijkstra_path_length(graph, int(question[1]), int(question[2])))
+        except nx.NetworkXNoPath:
+            return "none"
+    if what == "flow":
+        return repr(float(nx.maximum_flow_value(graph, int(question[1]), int(question[2]))))
+    if what == "tree":
+        if not nx.is_connected(graph):
+            return "none"
+        return repr(float(nx.minimum_spanning_tree(graph).size(weight="weight")))
+    raise ValueError(what)
+
 
 def main(path):
-    graph = None
-    with open(path, encoding="ascii") as lines:
-        for line in lines:
-            words = line.split()
-            if not words:
-                continue
-            if words[0] == "net":
-                graph = nx.DiGraph() if words[1] == "directed" else nx.Graph()
-                graph.add_nodes_from(range(1, int(words[2]) + 1))
-            elif words[0] == "arc":
-                graph.add_edge(int(words[1]), int(words[2]), weight=float(words[3]),
-                               capacity=float(words[3]))
-            elif words[1] == "shortest":
-                try:
-                    print(repr(nx.dijkstra_path_length(graph, int(words[2]), int(words[3]))))
-                except nx.NetworkXNoPath:
-                    print("none")
-            elif words[1] == "flow":
-                print(repr(float(nx.maximum_flow_value(graph, int(words[2]), int(words[3])))))
-            elif words[1] == "tree":
-                if nx.is_connected(graph):
-                    tree = nx.minimum_spanning_tree(graph)
-                    print(repr(float(tree.size(weight="weight"))))
-                else:
-                    print("none")
+    for graph, question in questions(path):
+        print(answer(graph, question))
 
 
 if __name__ == "__main__":

@@ -6,9 +6,16 @@ cutpoints, bridges, euler, clique, independence, automorphisms or greedy.
 One answer line per question: numbers separated by blanks (possibly none).
 """
 import sys
+from pathlib import Path
 
 import networkx as nx
 from networkx.algorithms.isomorphism import DiGraphMatcher, GraphMatcher
+
+# The question-file reader is shared with the path procedures' oracle; the
+# tests run this from the source tree: leave no compiled module there.
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tests"))
+from oracle_questions import questions  # noqa: E402
 
 
 def answer(graph, what):
@@ -38,19 +45,8 @@ def answer(graph, what):
 
 
 def main(path):
-    graph = None
-    with open(path, encoding="ascii") as lines:
-        for line in lines:
-            words = line.split()
-            if not words:
-                continue
-            if words[0] == "net":
-                graph = nx.DiGraph() if words[1] == "directed" else nx.Graph()
-                graph.add_nodes_from(range(1, int(words[2]) + 1))
-            elif words[0] == "arc":
-                graph.add_edge(int(words[1]), int(words[2]))
-            elif words[0] == "ask":
-                print(" ".join(str(x) for x in answer(graph, words[1])))
+    for graph, question in questions(path):
+        print(" ".join(str(x) for x in answer(graph, question[0])))
 
 
 if __name__ == "__main__":
