@@ -1,6 +1,5 @@
 #include "tovo/algorithms/run_command.h"
 
-#include "platform/text/windows1252.h"
 #include "tovo/algorithms/critical_path.h"
 #include "tovo/algorithms/k_shortest_paths.h"
 #include "tovo/algorithms/max_capacity_path.h"
@@ -9,13 +8,14 @@
 #include "tovo/algorithms/salesman.h"
 #include "tovo/algorithms/shortest_paths.h"
 #include "tovo/algorithms/spanning_tree.h"
+#include "tovo/cli/option_reader.h"
+#include "tovo/cli/terminal_text.h"
 #include "tovo/network/network_files.h"
 #include "tovo/simulation/freeman_run_command.h"
 #include "tovo/simulation/petri_run_command.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <exception>
 #include <ostream>
 #include <vector>
@@ -25,16 +25,26 @@ namespace {
 
 enum class Option { From, To, K, Iterations, Show, MaxNodes };
 
-struct OptionName {
+struct OptionRule {
     std::string_view text;
     Option option;
+    long long low; ///< the range of its value
+    long long high;
 };
-constexpr std::array<OptionName, 6> kOptions{{{"--from", Option::From},
-                                              {"--to", Option::To},
-                                              {"--k", Option::K},
-                                              {"--iterations", Option::Iterations},
-                                              {"--show", Option::Show},
-                                              {"--max-nodes", Option::MaxNodes}}};
+constexpr std::array<OptionRule, 6> kOptions{{
+    {"--from", Option::From, 1, network::kMaxPoints},
+    {"--to", Option::To, 1, network::kMaxPoints},
+    {"--k", Option::K, 1, kMaxK},
+    {"--iterations", Option::Iterations, kMinIterations, kMaxIterations},
+    {"--show", Option::Show, 1, kMaxK},
+    {"--max-nodes", Option::MaxNodes, 1, 1'000'000'000'000LL},
+}};
+
+const OptionRule* FindOption(std::string_view text) {
+    const auto found = std::find_if(kOptions.begin(), kOptions.end(),
+                                    [&](const auto& known) { return known.text == text; });
+    return found == kOptions.end() ? nullptr : &*found;
+}
 
 struct ProcedureInfo {
     std::string_view name;
@@ -59,55 +69,28 @@ const ProcedureInfo& InfoOf(Procedure procedure) {
                          [procedure](const auto& info) { return info.procedure == procedure; });
 }
 
-std::optional<long long> ParseWholeNumber(std::string_view text) {
-    long long value = 0;
-    const auto* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc{} || stop != end) return std::nullopt;
-    return value;
-}
-
-std::optional<std::string> Store(RunRequest& request, Option option, long long value,
-                                 std::string_view name) {
-    const auto inRange = [&](long long low, long long high) -> std::optional<std::string> {
-        if (value >= low && value <= high) return std::nullopt;
-        return "The value of option " + std::string(name) + " must lie between " +
-               std::to_string(low) + " and " + std::to_string(high) + ".";
-    };
-    std::optional<std::string> problem;
+/// Stores a value already checked against the option's range.
+void Store(RunRequest& request, Option option, long long value) {
     switch (option) {
     case Option::From:
+        request.from = static_cast<int>(value);
+        break;
     case Option::To:
-        problem = inRange(1, network::kMaxPoints);
-        (option == Option::From ? request.from : request.to) = static_cast<int>(value);
+        request.to = static_cast<int>(value);
         break;
     case Option::K:
-        problem = inRange(1, kMaxK);
         request.k = static_cast<int>(value);
         break;
     case Option::Iterations:
-        problem = inRange(kMinIterations, kMaxIterations);
         request.iterations = static_cast<int>(value);
         break;
     case Option::Show:
-        problem = inRange(1, kMaxK);
         request.show = static_cast<int>(value);
         break;
     case Option::MaxNodes:
-        problem = inRange(1, 1'000'000'000'000LL);
         request.maxNodes = value;
         break;
     }
-    return problem;
-}
-
-std::string ForTerminal(std::string_view text) {
-    std::string result;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        result += text[i];
-    }
-    return platform::DecodeWindows1252(result);
 }
 
 /// The point named by an option, or the message for a missing or unknown one.
@@ -197,29 +180,25 @@ std::variant<RunRequest, std::string> ParseRunArguments(std::span<const std::str
     if (procedure == kProcedures.end()) return "Unknown procedure \"" + arguments[0] + "\".";
     RunRequest request;
     request.procedure = procedure->procedure;
-    for (std::size_t i = 1; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (!argument.starts_with("--")) {
-            if (!request.file.empty()) return "Only one network file can be given.";
-            request.file = argument;
-            continue;
-        }
-        const auto option = std::find_if(kOptions.begin(), kOptions.end(),
-                                         [&](const auto& known) { return known.text == argument; });
-        if (option == kOptions.end()) return "Unknown option \"" + argument + "\".";
-        if (std::find(procedure->options.begin(), procedure->options.end(), option->option) ==
-            procedure->options.end())
-            return "The option " + argument + " does not apply to " + std::string(procedure->name) +
-                   ".";
-        if (i + 1 == arguments.size()) return "The option " + argument + " needs a value.";
-        const std::string& text = arguments[++i];
-        const auto value = ParseWholeNumber(text);
-        if (!value)
-            return "Invalid value \"" + text + "\" for option " + argument +
-                   ": a whole number is expected.";
-        if (auto problem = Store(request, option->option, *value, argument)) return *problem;
-    }
-    if (request.file.empty()) return "No network file given.";
+    const cli::OptionHandlers handlers{
+        .accept = [&](const std::string& argument) -> cli::Problem {
+            const OptionRule* option = FindOption(argument);
+            if (!option) return "Unknown option \"" + argument + "\".";
+            if (std::find(procedure->options.begin(), procedure->options.end(), option->option) ==
+                procedure->options.end())
+                return cli::NotForProcedure(argument, procedure->name);
+            return std::nullopt;
+        },
+        .store = [&](const std::string& argument, const std::string& text) -> cli::Problem {
+            const OptionRule& option = *FindOption(argument);
+            auto value = cli::WholeNumberOption(argument, text, option.low, option.high);
+            if (auto* message = std::get_if<std::string>(&value)) return std::move(*message);
+            Store(request, option.option, std::get<long long>(value));
+            return std::nullopt;
+        }};
+    auto file = cli::ReadFileAndOptions(arguments.subspan(1), handlers);
+    if (auto* message = std::get_if<std::string>(&file)) return std::move(*message);
+    request.file = std::get<cli::NetworkFile>(std::move(file)).path;
     return request;
 }
 
@@ -245,7 +224,7 @@ int RunProcedureCommand(std::span<const std::string> arguments, std::ostream& ou
         const RunRequest& request = std::get<RunRequest>(parsed);
         auto loaded = network::LoadNetworkFile(request.file, network::LoadSettings{});
         if (!loaded.ok()) {
-            err << ForTerminal(loaded.message) << '\n';
+            err << cli::ReportForTerminal(loaded.message) << '\n';
             return 2;
         }
         network::NetRecord& net = *loaded.network;
@@ -256,10 +235,10 @@ int RunProcedureCommand(std::span<const std::string> arguments, std::ostream& ou
             return 2;
         }
         if (!result.ok()) {
-            err << ForTerminal(result.warning) << '\n';
+            err << cli::ReportForTerminal(result.warning) << '\n';
             return 2;
         }
-        out << ForTerminal(JoinLines(result.lines));
+        out << cli::ReportForTerminal(JoinLines(result.lines));
         return out.good() ? 0 : 1;
     } catch (const std::exception& error) {
         err << "Internal error: " << error.what() << '\n';

@@ -1,10 +1,10 @@
 #include "tovo/simulation/petri_run_command.h"
 
-#include "platform/text/windows1252.h"
+#include "tovo/cli/option_reader.h"
+#include "tovo/cli/terminal_text.h"
 #include "tovo/network/network_files.h"
 #include "tovo/simulation/petri_simulation.h"
 
-#include <charconv>
 #include <exception>
 #include <optional>
 #include <ostream>
@@ -12,20 +12,12 @@
 namespace tovo::simulation {
 namespace {
 
-std::optional<long long> WholeNumber(std::string_view text) {
-    long long value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc{} || stop != end) return std::nullopt;
-    return value;
-}
-
 std::variant<std::vector<int>, std::string> TransitionList(std::string_view text) {
     std::vector<int> list;
     while (true) {
         const auto comma = text.find(',');
         const auto item = text.substr(0, comma);
-        const auto value = WholeNumber(item);
+        const auto value = cli::ParseWholeNumber(item);
         if (!value || *value < 1 || *value > network::kMaxPoints)
             return "Invalid transition \"" + std::string(item) +
                    "\" in --fire: point numbers 1 to 255 separated by commas are expected.";
@@ -35,15 +27,6 @@ std::variant<std::vector<int>, std::string> TransitionList(std::string_view text
         if (comma == std::string_view::npos) return list;
         text.remove_prefix(comma + 1);
     }
-}
-
-/// Message boxes use CR LF and Windows-1252; the terminal wants LF and UTF-8.
-std::string ForTerminal(std::string_view text) {
-    std::string result;
-    for (const char c : text)
-        if (c != '\r') result += c;
-    while (!result.empty() && (result.back() == ' ' || result.back() == '\n')) result.pop_back();
-    return platform::DecodeWindows1252(result);
 }
 
 std::string JoinNumbers(const std::vector<int>& numbers) {
@@ -69,7 +52,7 @@ int Simulate(const PetriRunRequest& request, network::NetRecord& net, std::ostre
     PetriSimulation simulation;
     const PetriStartResult start = simulation.Start(net, false);
     if (!start.started()) {
-        err << ForTerminal(start.text) << '\n';
+        err << cli::MessageForTerminal(start.text) << '\n';
         return 2;
     }
     out << "Start\n";
@@ -101,31 +84,30 @@ ParsePetriArguments(std::span<const std::string> arguments) {
     PetriRunRequest request;
     std::optional<long long> steps;
     bool haveList = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (!argument.starts_with("--")) {
-            if (!request.file.empty()) return "Only one network file can be given.";
-            request.file = argument;
-            continue;
-        }
-        if (argument != "--steps" && argument != "--fire")
-            return "Unknown option \"" + argument + "\" for petri.";
-        if (i + 1 == arguments.size()) return "The option " + argument + " needs a value.";
-        const std::string& text = arguments[++i];
-        if (argument == "--steps") {
-            steps = WholeNumber(text);
-            if (!steps || *steps < 0 || *steps > kMaxPetriSteps)
-                return "Invalid value \"" + text +
-                       "\" for option --steps: a whole number from 0 to " +
-                       std::to_string(kMaxPetriSteps) + " is expected.";
-            continue;
-        }
-        auto list = TransitionList(text);
-        if (auto* message = std::get_if<std::string>(&list)) return std::move(*message);
-        request.fire = std::get<std::vector<int>>(std::move(list));
-        haveList = true;
-    }
-    if (request.file.empty()) return "No network file given.";
+    const cli::OptionHandlers handlers{
+        .accept = [](const std::string& argument) -> cli::Problem {
+            if (argument != "--steps" && argument != "--fire")
+                return "Unknown option \"" + argument + "\" for petri.";
+            return std::nullopt;
+        },
+        .store = [&](const std::string& argument, const std::string& text) -> cli::Problem {
+            if (argument == "--steps") {
+                steps = cli::ParseWholeNumber(text);
+                if (!steps || *steps < 0 || *steps > kMaxPetriSteps)
+                    return "Invalid value \"" + text +
+                           "\" for option --steps: a whole number from 0 to " +
+                           std::to_string(kMaxPetriSteps) + " is expected.";
+                return std::nullopt;
+            }
+            auto list = TransitionList(text);
+            if (auto* message = std::get_if<std::string>(&list)) return std::move(*message);
+            request.fire = std::get<std::vector<int>>(std::move(list));
+            haveList = true;
+            return std::nullopt;
+        }};
+    auto file = cli::ReadFileAndOptions(arguments, handlers);
+    if (auto* message = std::get_if<std::string>(&file)) return std::move(*message);
+    request.file = std::get<cli::NetworkFile>(std::move(file)).path;
     request.steps = steps.value_or(haveList ? static_cast<long long>(request.fire.size()) : 1);
     return request;
 }
@@ -140,7 +122,7 @@ int RunPetriCommand(std::span<const std::string> arguments, std::ostream& out, s
         const auto& request = std::get<PetriRunRequest>(parsed);
         auto loaded = network::LoadNetworkFile(request.file, network::LoadSettings{});
         if (!loaded.ok()) {
-            err << ForTerminal(loaded.message) << '\n';
+            err << cli::MessageForTerminal(loaded.message) << '\n';
             return 2;
         }
         return Simulate(request, *loaded.network, out, err);

@@ -1,6 +1,5 @@
 #include "tovo/algorithms/properties/run_properties.h"
 
-#include "platform/text/windows1252.h"
 #include "tovo/algorithms/properties/automorphisms.h"
 #include "tovo/algorithms/properties/cut_points.h"
 #include "tovo/algorithms/properties/euler.h"
@@ -9,11 +8,12 @@
 #include "tovo/algorithms/properties/hamilton.h"
 #include "tovo/algorithms/properties/metrics.h"
 #include "tovo/algorithms/properties/quick_colouring.h"
+#include "tovo/cli/option_reader.h"
+#include "tovo/cli/terminal_text.h"
 #include "tovo/network/network_files.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <exception>
 #include <optional>
 #include <ostream>
@@ -55,14 +55,6 @@ struct Request {
     std::optional<long long> maxNodes;
 };
 
-std::optional<long long> WholeNumber(std::string_view text) {
-    long long value = 0;
-    const auto* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc{} || stop != end) return std::nullopt;
-    return value;
-}
-
 /// The request, or the message saying what is wrong with the arguments.
 std::variant<Request, std::string> Parse(std::span<const std::string> arguments) {
     Request request;
@@ -70,49 +62,33 @@ std::variant<Request, std::string> Parse(std::span<const std::string> arguments)
                                     [&](const auto& p) { return p.name == arguments[0]; });
     if (found == kProcedures.end()) return "Unknown procedure \"" + arguments[0] + "\".";
     request.procedure = &*found;
-    for (std::size_t i = 1; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (!argument.starts_with("--")) {
-            if (!request.file.empty()) return "Only one network file can be given.";
-            request.file = argument;
-            continue;
-        }
-        const bool isFrom = argument == "--from";
-        const bool isMaxNodes = argument == "--max-nodes";
-        if (!isFrom && !isMaxNodes) return "Unknown option \"" + argument + "\".";
-        if ((isFrom && found->needs != Needs::SourceAndSteps) ||
-            (isMaxNodes && found->needs == Needs::Nothing))
-            return "The option " + argument + " does not apply to " + std::string(found->name) +
-                   ".";
-        if (i + 1 == arguments.size()) return "The option " + argument + " needs a value.";
-        const std::string& text = arguments[++i];
-        const auto value = WholeNumber(text);
-        if (!value)
-            return "Invalid value \"" + text + "\" for option " + argument +
-                   ": a whole number is expected.";
-        const long long high = isFrom ? network::kMaxPoints : 1'000'000'000'000LL;
-        if (*value < 1 || *value > high)
-            return "The value of option " + argument + " must lie between 1 and " +
-                   std::to_string(high) + ".";
-        if (isFrom)
-            request.from = static_cast<int>(*value);
-        else
-            request.maxNodes = *value;
-    }
-    if (request.file.empty()) return "No network file given.";
+    const cli::OptionHandlers handlers{
+        .accept = [&](const std::string& argument) -> cli::Problem {
+            const bool isFrom = argument == "--from";
+            const bool isMaxNodes = argument == "--max-nodes";
+            if (!isFrom && !isMaxNodes) return "Unknown option \"" + argument + "\".";
+            if ((isFrom && found->needs != Needs::SourceAndSteps) ||
+                (isMaxNodes && found->needs == Needs::Nothing))
+                return cli::NotForProcedure(argument, found->name);
+            return std::nullopt;
+        },
+        .store = [&](const std::string& argument, const std::string& text) -> cli::Problem {
+            const bool isFrom = argument == "--from";
+            const long long high = isFrom ? network::kMaxPoints : 1'000'000'000'000LL;
+            auto value = cli::WholeNumberOption(argument, text, 1, high);
+            if (auto* message = std::get_if<std::string>(&value)) return std::move(*message);
+            if (isFrom)
+                request.from = static_cast<int>(std::get<long long>(value));
+            else
+                request.maxNodes = std::get<long long>(value);
+            return std::nullopt;
+        }};
+    auto file = cli::ReadFileAndOptions(arguments.subspan(1), handlers);
+    if (auto* message = std::get_if<std::string>(&file)) return std::move(*message);
+    request.file = std::get<cli::NetworkFile>(std::move(file)).path;
     if (found->needs == Needs::SourceAndSteps && !request.from)
         return "The procedure " + std::string(found->name) + " needs the option --from N.";
     return request;
-}
-
-std::string ForTerminal(std::string_view text) {
-    std::string result;
-    result.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        result += text[i];
-    }
-    return platform::DecodeWindows1252(result);
 }
 
 PropertyResult Run(const Request& request, const network::NetRecord& net,
@@ -166,7 +142,7 @@ int RunPropertyCommand(std::span<const std::string> arguments, std::ostream& out
         const Request& request = std::get<Request>(parsed);
         auto loaded = network::LoadNetworkFile(request.file, network::LoadSettings{});
         if (!loaded.ok()) {
-            err << ForTerminal(loaded.message) << '\n';
+            err << cli::ReportForTerminal(loaded.message) << '\n';
             return 2;
         }
         const network::NetRecord& net = *loaded.network;
@@ -177,11 +153,12 @@ int RunPropertyCommand(std::span<const std::string> arguments, std::ostream& out
         }
         const PropertyResult result = Run(request, net, clock);
         if (!result.ok()) {
-            err << ForTerminal(result.warning) << '\n';
+            err << cli::ReportForTerminal(result.warning) << '\n';
             return 2;
         }
-        out << ForTerminal(JoinLines(result.lines));
-        if (!result.drawingWarning.empty()) err << ForTerminal(result.drawingWarning) << '\n';
+        out << cli::ReportForTerminal(JoinLines(result.lines));
+        if (!result.drawingWarning.empty())
+            err << cli::ReportForTerminal(result.drawingWarning) << '\n';
         return out.good() ? 0 : 1;
     } catch (const std::exception& error) {
         err << "Internal error: " << error.what() << '\n';

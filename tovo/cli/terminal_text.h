@@ -1,0 +1,18 @@
+#pragma once
+
+// Reports and message boxes are Windows-1252 with CR LF; a terminal wants
+// UTF-8 with LF.
+
+#include <string>
+#include <string_view>
+
+namespace tovo::cli {
+
+/// A report or message for the terminal: CR LF becomes LF, nothing else changes.
+[[nodiscard]] std::string ReportForTerminal(std::string_view text);
+
+/// A message box's text for the terminal: every CR dropped, and the blanks
+/// and line ends that pad its end.
+[[nodiscard]] std::string MessageForTerminal(std::string_view text);
+
+} // namespace tovo::cli
