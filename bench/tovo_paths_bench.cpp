@@ -120,6 +120,7 @@ double PeerMaxFlow(PeerNetwork& network, int source, int sink) {
 
 #else // tovo's half
 
+#include "bench/ratio_table.h"
 #include "tovo/algorithms/arc_table.h"
 #include "tovo/algorithms/dijkstra.h"
 #include "tovo/algorithms/max_capacity_path.h"
@@ -322,33 +323,15 @@ void Salesman(benchmark::State& state) {
                            benchmark::Counter::kIsRate);
 }
 
-/// Remembers every run's time per iteration to print the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                // CPU time: the machine is shared, and wall time counts waiting.
-                seconds_[run.benchmark_name()] =
-                    run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void PrintRatios() const {
-        std::printf("\n%-34s %12s %12s %8s\n", "procedure/network", "tovo (us)", "LEMON (us)",
-                    "ratio");
-        for (const auto& [name, tovoTime] : seconds_) {
-            if (!name.starts_with("tovo/")) continue;
-            const auto peer = seconds_.find("lemon/" + name.substr(5));
-            if (peer == seconds_.end()) continue;
-            std::printf("%-34s %12.1f %12.1f %8.2f\n", name.substr(5).c_str(), tovoTime * 1e6,
-                        peer->second * 1e6, tovoTime / peer->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> seconds_;
-};
+void PrintRatios(const bench::Seconds& seconds) {
+    std::printf("\n%-34s %12s %12s %8s\n", "procedure/network", "tovo (us)", "LEMON (us)", "ratio");
+    bench::ForEachPeerPair(
+        seconds, [](const std::string& name) { return "lemon/" + name; },
+        [](const std::string& name, double tovoTime, double peerTime) {
+            std::printf("%-34s %12.1f %12.1f %8.2f\n", name.c_str(), tovoTime * 1e6, peerTime * 1e6,
+                        tovoTime / peerTime);
+        });
+}
 
 } // namespace
 
@@ -405,12 +388,7 @@ int main(int argc, char** argv) {
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
 
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunAndTabulate(argc, argv, PrintRatios);
 }
 
 #endif // TOVO_BENCH_LEMON_PEER

@@ -85,6 +85,7 @@ int PeerBridges(PeerGraph& peer) {
 
 #else // tovo's half
 
+#include "bench/ratio_table.h"
 #include "tovo/algorithms/properties/automorphisms.h"
 #include "tovo/algorithms/properties/hamilton.h"
 #include "tovo/algorithms/properties/low_link.h"
@@ -98,7 +99,6 @@ int PeerBridges(PeerGraph& peer) {
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <random>
 #include <string>
 #include <string_view>
@@ -306,49 +306,28 @@ bool AnswersAgree() {
     return true;
 }
 
-/// Remembers every run's time per iteration to print the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                // Subprocess and manual timings are wall time; the rest CPU time,
-                // as the machine is shared.
-                const bool wall = run.benchmark_name().find("automorphisms") != std::string::npos ||
-                                  run.benchmark_name().starts_with("dreadnaut/");
-                seconds_[Base(run.benchmark_name())] =
-                    (wall ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime()) /
-                    benchmark::GetTimeUnitMultiplier(run.time_unit);
-            }
-        ConsoleReporter::ReportRuns(runs);
-    }
+/// Subprocess and manual timings are wall time.
+bool TimedByWallClock(const std::string& name) {
+    return name.find("automorphisms") != std::string::npos || name.starts_with("dreadnaut/");
+}
 
-    void PrintRatios() const {
-        const auto start = seconds_.find("dreadnaut/start");
-        std::printf("\n%-30s %12s %12s %8s %18s\n", "procedure/network", "tovo (us)", "peer (us)",
-                    "ratio", "ratio w/o start");
-        for (const auto& [name, tovoTime] : seconds_) {
-            if (!name.starts_with("tovo/")) continue;
-            const std::string rest = name.substr(5);
-            const bool automorphisms = rest.starts_with("automorphisms/");
-            const auto peer = seconds_.find((automorphisms ? "dreadnaut/" : "lemon/") + rest);
-            if (peer == seconds_.end()) continue;
-            std::printf("%-30s %12.1f %12.1f %8.2f", rest.c_str(), tovoTime * 1e6,
-                        peer->second * 1e6, tovoTime / peer->second);
-            if (automorphisms && start != seconds_.end() && peer->second > start->second)
-                std::printf(" %18.2f", tovoTime / (peer->second - start->second));
-            std::printf("\n");
-        }
-    }
-
-private:
-    /// The name without the suffixes Google Benchmark adds for fixed
-    /// iterations and manual time.
-    static std::string Base(const std::string& name) {
-        return name.substr(0, std::min(name.find("/iterations:"), name.find("/manual_time")));
-    }
-    std::map<std::string, double> seconds_;
-};
+void PrintRatios(const bench::Seconds& seconds) {
+    const auto start = seconds.find("dreadnaut/start");
+    std::printf("\n%-30s %12s %12s %8s %18s\n", "procedure/network", "tovo (us)", "peer (us)",
+                "ratio", "ratio w/o start");
+    const auto peerOf = [](const std::string& name) {
+        return (name.starts_with("automorphisms/") ? "dreadnaut/" : "lemon/") + name;
+    };
+    const auto row = [&](const std::string& name, double tovoTime, double peerTime) {
+        std::printf("%-30s %12.1f %12.1f %8.2f", name.c_str(), tovoTime * 1e6, peerTime * 1e6,
+                    tovoTime / peerTime);
+        if (name.starts_with("automorphisms/") && start != seconds.end() &&
+            peerTime > start->second)
+            std::printf(" %18.2f", tovoTime / (peerTime - start->second));
+        std::printf("\n");
+    };
+    bench::ForEachPeerPair(seconds, peerOf, row);
+}
 
 } // namespace
 
@@ -396,12 +375,7 @@ int main(int argc, char** argv) {
         ->Arg(9)
         ->Unit(benchmark::kMillisecond);
 
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunAndTabulate(argc, argv, PrintRatios, TimedByWallClock);
 }
 
 #endif // TOVO_BENCH_LEMON_PEER
