@@ -17,6 +17,7 @@ inline constexpr std::string_view kOneSourceOneSinkWarning =
 inline constexpr std::string_view kCycleWarning =
     "NetWork has a Cycle.\r\nThere isnt Critical Path";
 inline constexpr std::string_view kShowCycleQuestion = "Do you wish to Show Cycle?";
+inline constexpr std::string_view kShowGanttQuestion = "Do you wish to show Gantt Chart?";
 
 /// One bar of the Gantt chart: a job of non-zero length.
 struct GanttBar {

@@ -40,10 +40,6 @@ namespace {
 constexpr std::string_view kSaveNetworkFirst =
     "The network has never been saved.\r\nSave it first: its report file is kept beside it.";
 
-std::filesystem::path PathOf(const QString& fileName) {
-    return std::filesystem::path(fileName.toStdU16String());
-}
-
 QString UpperSuffix(const QString& fileName) {
     return QFileInfo(fileName).suffix().toUpper();
 }

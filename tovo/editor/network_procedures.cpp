@@ -76,14 +76,13 @@ void Present(const ProcedureResult& result, const ProcedureContext& context) {
     if (context.redraw) context.redraw();
 }
 
-void RunSalesman(int source, const ProcedureContext& context) {
+/// Runs a search that yields to the window's events, so that "Stop" ends it.
+template <typename Search> void RunHeld(const ProcedureContext& context, const Search& search) {
     simulation::TResultForm& form = context.newResultWindow();
     ProcedureResult result;
     {
-        // The search yields to the window's events, so that "Stop" ends it.
         simulation::ProcedureRun run(context.editor, form);
-        result = algorithms::RunSalesman(context.editor.Shown(), source, ReportClockNow(),
-                                         run.KeepGoing());
+        result = search(run.KeepGoing());
         if (result.ok()) WriteLines(form, result.lines);
     }
     if (!result.ok()) {
@@ -94,21 +93,17 @@ void RunSalesman(int source, const ProcedureContext& context) {
     if (context.redraw) context.redraw();
 }
 
+void RunSalesman(int source, const ProcedureContext& context) {
+    RunHeld(context, [&](const auto& keepGoing) {
+        return algorithms::RunSalesman(context.editor.Shown(), source, ReportClockNow(), keepGoing);
+    });
+}
+
 void RunKShortest(algorithms::KShortestRequest request, const ProcedureContext& context) {
-    simulation::TResultForm& form = context.newResultWindow();
-    ProcedureResult result;
-    {
-        simulation::ProcedureRun run(context.editor, form);
-        result = algorithms::RunKShortestPaths(context.editor.Shown(), request, ReportClockNow(),
-                                               run.KeepGoing());
-        if (result.ok()) WriteLines(form, result.lines);
-    }
-    if (!result.ok()) {
-        DiscardResultWindow(form);
-        context.dialogs.Warning(result.warning);
-    }
-    DrawHighlights(context.editor, result.highlights);
-    if (context.redraw) context.redraw();
+    RunHeld(context, [&](const auto& keepGoing) {
+        return algorithms::RunKShortestPaths(context.editor.Shown(), request, ReportClockNow(),
+                                             keepGoing);
+    });
 }
 
 void RunWithSource(NetworkProcedure procedure, int source, const ProcedureContext& context) {
@@ -180,7 +175,11 @@ void RunCriticalPath(const ProcedureContext& context) {
         !context.dialogs.Confirm(
             algorithms::CriticalPathConfirmation(terminals.source, terminals.sink)))
         return;
-    Present(algorithms::RunCriticalPath(net, ReportClockNow()).report, context);
+    algorithms::CriticalPathResult outcome = algorithms::RunCriticalPath(net, ReportClockNow());
+    Present(outcome.report, context);
+    if (outcome.report.ok() && context.showGanttChart &&
+        context.dialogs.Confirm(algorithms::kShowGanttQuestion))
+        context.showGanttChart(std::move(outcome.gantt));
 }
 
 /// Picks the source (and the sink) by clicks, then runs the procedure.

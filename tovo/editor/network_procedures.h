@@ -4,6 +4,7 @@
 // the picking of the terminal points with their prompts and colours, the run
 // itself, its Result Window and the drawing of its answer.
 
+#include "tovo/algorithms/critical_path.h"
 #include "tovo/algorithms/k_shortest_paths.h"
 #include "tovo/editor/network_editor.h"
 #include "tovo/editor/shared_state.h"
@@ -11,6 +12,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace tovo::simulation {
 class TResultForm;
@@ -42,6 +44,8 @@ struct ProcedureContext {
     KShortestAsker askK;
     /// Repaints the window after colours changed.
     std::function<void()> redraw;
+    /// Opens a Gantt chart window of a critical path.
+    std::function<void(std::vector<algorithms::GanttBar>)> showGanttChart;
 };
 
 /// Starts the procedure: runs it at once when it needs no point, otherwise

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@ inline QString FromUtf8(std::string_view utf8) {
 }
 inline std::string ToUtf8(const QString& text) {
     return text.toUtf8().toStdString();
+}
+inline std::filesystem::path PathOf(const QString& fileName) {
+    return std::filesystem::path(fileName.toStdU16String());
 }
 /// A stored Windows-1252 name for display.
 inline QString FromStored(std::string_view bytes) {

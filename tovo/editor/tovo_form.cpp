@@ -5,6 +5,7 @@
 #include "tovo/editor/command_numbers.h"
 #include "tovo/editor/edge_dialog.h"
 #include "tovo/editor/element_palette.h"
+#include "tovo/editor/gantt_form.h"
 #include "tovo/editor/help_window.h"
 #include "tovo/editor/k_shortest_dialog.h"
 #include "tovo/editor/mdi_child.h"
@@ -149,6 +150,8 @@ void TTovoForm::BuildActions() {
         QWidget* active = area_->activeSubWindow() ? area_->activeSubWindow()->widget() : nullptr;
         if (auto* result = qobject_cast<simulation::TResultForm*>(active))
             result->SaveAsWithDialog();
+        else if (auto* gantt = qobject_cast<TGanttForm*>(active))
+            gantt->SaveAsWithDialog();
         else if (auto* report = qobject_cast<simulation::TReportForm*>(active))
             report->SaveAsWithDialog();
         else
@@ -158,6 +161,8 @@ void TTovoForm::BuildActions() {
         QWidget* active = area_->activeSubWindow() ? area_->activeSubWindow()->widget() : nullptr;
         if (auto* result = qobject_cast<simulation::TResultForm*>(active))
             result->Print();
+        else if (auto* gantt = qobject_cast<TGanttForm*>(active))
+            gantt->Print();
         else if (auto* report = qobject_cast<simulation::TReportForm*>(active))
             report->Print();
         else
@@ -469,7 +474,7 @@ void TTovoForm::UpdateActions() {
     if (auto* result = qobject_cast<simulation::TResultForm*>(active))
         result->setWindowTitle(result->NetworkName() + QStringLiteral("  Results"));
     if (qobject_cast<simulation::TReportForm*>(active) ||
-        qobject_cast<simulation::TResultForm*>(active)) {
+        qobject_cast<simulation::TResultForm*>(active) || qobject_cast<TGanttForm*>(active)) {
         Action("SaveAs")->setEnabled(true);
         Action("Print")->setEnabled(true);
     }
@@ -560,21 +565,32 @@ simulation::TResultForm* TTovoForm::NewResultWindow(TMDIChild& child) {
     return result;
 }
 
+TGanttForm* TTovoForm::NewGanttChart(std::vector<algorithms::GanttBar> bars) {
+    auto* gantt = new TGanttForm(std::move(bars), dialogs_, printer_.get());
+    AddWindow(gantt);
+    UpdateActions();
+    return gantt;
+}
+
+ProcedureContext TTovoForm::ContextFor(TMDIChild& child) {
+    TMDIChild* target = &child;
+    return {target->Editor(),
+            dialogs_,
+            shared_.options,
+            [this, target]() -> simulation::TResultForm& { return *NewResultWindow(*target); },
+            [this] { return kForm_->Ask(); },
+            [this, target] {
+                target->Redraw();
+                UpdateActions();
+            },
+            [this](std::vector<algorithms::GanttBar> bars) { NewGanttChart(std::move(bars)); }};
+}
+
 void TTovoForm::RunNetworkProcedure(NetworkProcedure procedure) {
     TMDIChild* child = ActiveChild();
     if (!child) return;
     if (!child->Editor().ProcedureRunning()) child->EndSimulation();
-    const ProcedureContext context{
-        child->Editor(),
-        dialogs_,
-        shared_.options,
-        [this, child]() -> simulation::TResultForm& { return *NewResultWindow(*child); },
-        [this] { return kForm_->Ask(); },
-        [this, child] {
-            child->Redraw();
-            UpdateActions();
-        }};
-    StartNetworkProcedure(procedure, context);
+    StartNetworkProcedure(procedure, ContextFor(*child));
     child->Redraw();
     UpdateActions();
 }
@@ -583,17 +599,7 @@ void TTovoForm::RunGraphProcedure(GraphProcedure procedure) {
     TMDIChild* child = ActiveChild();
     if (!child) return;
     if (!child->Editor().ProcedureRunning()) child->EndSimulation();
-    const ProcedureContext context{
-        child->Editor(),
-        dialogs_,
-        shared_.options,
-        [this, child]() -> simulation::TResultForm& { return *NewResultWindow(*child); },
-        {},
-        [this, child] {
-            child->Redraw();
-            UpdateActions();
-        }};
-    StartGraphProcedure(procedure, context);
+    StartGraphProcedure(procedure, ContextFor(*child));
     child->Redraw();
     UpdateActions();
 }

@@ -38,6 +38,7 @@ class TGetKForm;
 class TMDIChild;
 class TOptionsDlg;
 class TPointFormDlg;
+class TGanttForm;
 
 class TTovoForm : public QMainWindow {
     Q_OBJECT
@@ -55,6 +56,8 @@ public:
     /// A Result Window for the active network, for a procedure to fill.
     simulation::TResultForm* NewResultWindow(TMDIChild& child);
     simulation::TReportForm* OpenReport(const QString& fileName);
+    /// A "Gantt Chart" window showing the bars of a critical path.
+    TGanttForm* NewGanttChart(std::vector<algorithms::GanttBar> bars);
 
     [[nodiscard]] TMDIChild* ActiveChild() const;
     [[nodiscard]] QList<TMDIChild*> Children() const;
@@ -90,6 +93,8 @@ private:
     QAction* MakeAction(const QString& name, const QString& text, const QKeySequence& shortcut,
                         const QString& hint, int helpContext, std::function<void()> run);
     void WithChild(const std::function<void(TMDIChild&)>& run);
+    /// What a procedure started from the menus gets from this frame.
+    [[nodiscard]] ProcedureContext ContextFor(TMDIChild& child);
     void OpenWithDialog();
 
     std::unique_ptr<QtUserDialogs> qtDialogs_;

@@ -1,3 +1,4 @@
+#include "tovo/editor/gantt_form.h"
 #include "tovo/editor/k_shortest_dialog.h"
 #include "tovo/editor/mdi_child.h"
 #include "tovo/editor/network_surface.h"
@@ -286,6 +287,34 @@ TEST_F(NetworkProceduresTest, ProceduresWithoutPointsRunAtOnce) {
     Run("Min. Spanning Tree ");
     ASSERT_EQ(Results().size(), 2);
     EXPECT_TRUE(ResultHas("    Min. Spanning Tree Weight = 3"));
+}
+
+TEST_F(NetworkProceduresTest, ACriticalPathOffersItsGanttChart) {
+    const auto ganttCharts = [this] {
+        int count = 0;
+        for (QMdiSubWindow* w : frame.Area()->subWindowList())
+            if (auto* gantt = qobject_cast<TGanttForm*>(w->widget())) {
+                ++count;
+                EXPECT_EQ(gantt->Bars().size(), 2u);
+                EXPECT_EQ(gantt->Bars()[1].label, "(2,3) - No Name");
+            }
+        return count;
+    };
+    frame.Shared().options.selectConfirmation = false;
+    Open(MakeNet(network::NetType::DirNet, 3, {{1, 2, 2}, {2, 3, 3}}));
+    dialogs.answer = false;
+    Run("Critical Path");
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions[0], "Do you wish to show Gantt Chart?");
+    EXPECT_EQ(Results().size(), 1);
+    EXPECT_EQ(ganttCharts(), 0);
+
+    dialogs.answer = true;
+    frame.Area()->setActiveSubWindow(frame.Area()->subWindowList().front());
+    Run("Critical Path");
+    EXPECT_EQ(ganttCharts(), 1);
+    EXPECT_TRUE(frame.Action("SaveAs")->isEnabled());
+    EXPECT_TRUE(frame.Action("Print")->isEnabled());
 }
 
 TEST_F(NetworkProceduresTest, ACriticalPathThroughACycleIsRefusedAndTheCycleShownOnYes) {

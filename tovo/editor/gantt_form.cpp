@@ -1,0 +1,241 @@
+#include "tovo/editor/gantt_form.h"
+
+#include "platform/canvas/qt_canvas.h"
+#include "platform/files/atomic_write.h"
+#include "platform/metafile/emf_canvas.h"
+#include "platform/metafile/wmf_canvas.h"
+#include "tovo/editor/network_surface.h"
+#include "tovo/editor/print_fit.h"
+#include "tovo/editor/qt_text.h"
+#include "tovo/network/file_messages.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrinter>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace tovo::editor {
+namespace {
+
+constexpr const char* kCaptions[] = {"Job: ", "Length:", "Reserve: ", "Critical Job:"};
+const QStringList kChartFilters = {QStringLiteral("Bit Map File (BMP) (*.bmp)"),
+                                   QStringLiteral("Windows MetaFile (WMF) (*.wmf)"),
+                                   QStringLiteral("Enhanced WMF (EMF) (*.emf)")};
+
+platform::Point ToCanvas(QPoint at) {
+    return {at.x(), at.y()};
+}
+
+void PaintOnImage(QImage& image, const std::vector<algorithms::GanttBar>& bars,
+                  const GanttView& view) {
+    QPainter painter(&image);
+    platform::QtCanvas canvas(painter, kSurfaceDpi);
+    PaintGanttChart(canvas, bars, image.width(), image.height(), view);
+}
+
+/// A metafile of the chart whose text is measured as the screen measures it,
+/// so that labels sit where they show.
+template <typename MetafileCanvas, typename... Extra>
+std::string MetafileOf(const std::vector<algorithms::GanttBar>& bars, const GanttView& view,
+                       QSize size, Extra&&... extra) {
+    QImage measure(1, 1, QImage::Format_RGB32);
+    QPainter measurePainter(&measure);
+    platform::QtCanvas measurer(measurePainter, kSurfaceDpi);
+    MetafileCanvas canvas(
+        size.width(), size.height(), kSurfaceDpi,
+        [&measurer](const platform::Font& font, std::string_view text) {
+            measurer.SetFont(font);
+            return measurer.MeasureText(text);
+        },
+        std::forward<Extra>(extra)...);
+    PaintGanttChart(canvas, bars, size.width(), size.height(), view);
+    return canvas.FileBytes();
+}
+
+} // namespace
+
+GanttChartView::GanttChartView(const std::vector<algorithms::GanttBar>& bars, const GanttView& view,
+                               QWidget* parent)
+    : QWidget(parent), bars_(bars), view_(view) {
+    setObjectName(QStringLiteral("GanttChart"));
+    setMinimumSize(200, 120);
+}
+
+GanttLayout GanttChartView::Layout() const {
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    platform::QtCanvas canvas(painter, kSurfaceDpi);
+    return LayOutGanttChart(canvas, bars_, width(), height());
+}
+
+void GanttChartView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    platform::QtCanvas canvas(painter, kSurfaceDpi);
+    PaintGanttChart(canvas, bars_, width(), height(), view_);
+}
+
+void GanttChartView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) emit clicked(event->position().toPoint());
+    QWidget::mousePressEvent(event);
+}
+
+TGanttForm::TGanttForm(std::vector<algorithms::GanttBar> bars, UserDialogs& dialogs,
+                       QPrinter* printer, QWidget* parent)
+    : QWidget(parent), bars_(std::move(bars)), dialogs_(dialogs), printer_(printer),
+      chart_(new GanttChartView(bars_, view_, this)), popup_(new QMenu(this)) {
+    setWindowTitle(QStringLiteral("Gantt Chart"));
+    setObjectName(QStringLiteral("GanttForm"));
+
+    auto* menuBar = new QMenuBar(this);
+    QMenu* file = menuBar->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("Save &As..."), this, [this] { SaveAsWithDialog(); });
+    file->addAction(QStringLiteral("&Print..."), this, [this] { Print(); });
+    file->addAction(QStringLiteral("P&rint Setup..."), this, [this] { PrintSetup(); });
+    file->addSeparator();
+    file->addAction(QStringLiteral("E&xit"), this, [this] {
+        if (QWidget* frame = parentWidget())
+            frame->close();
+        else
+            close();
+    });
+
+    QAction* startTimes = popup_->addAction(QStringLiteral("Show &Start time"));
+    startTimes->setObjectName(QStringLiteral("ShowStartTime"));
+    startTimes->setCheckable(true);
+    connect(startTimes, &QAction::toggled, this, [this](bool on) { SetShowStartTimes(on); });
+
+    auto* panel = new QGridLayout;
+    for (int i = 0; i < 4; ++i) {
+        auto* caption = new QLabel(QString::fromLatin1(kCaptions[i]), this);
+        values_[i] = new QLabel(this);
+        values_[i]->setObjectName(QStringLiteral("GanttValue%1").arg(i));
+        values_[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        panel->addWidget(caption, 0, 2 * i);
+        panel->addWidget(values_[i], 0, 2 * i + 1);
+        panel->setColumnStretch(2 * i + 1, i == 0 ? 3 : 1);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 4);
+    layout->setMenuBar(menuBar);
+    layout->addWidget(chart_, 1);
+    layout->addLayout(panel);
+    connect(chart_, &GanttChartView::clicked, this, &TGanttForm::SelectBarAt);
+    UpdatePanel();
+}
+
+QStringList TGanttForm::PanelValues() const {
+    QStringList values;
+    for (const QLabel* label : values_) values << label->text();
+    return values;
+}
+
+void TGanttForm::SelectBarAt(QPoint at) {
+    view_.selected = GanttBarAt(chart_->Layout(), ToCanvas(at));
+    UpdatePanel();
+    chart_->update();
+}
+
+void TGanttForm::SetShowStartTimes(bool shown) {
+    view_.showStartTimes = shown;
+    const QList<QAction*> actions = popup_->actions();
+    if (!actions.isEmpty() && actions.front()->isChecked() != shown)
+        actions.front()->setChecked(shown);
+    chart_->update();
+}
+
+void TGanttForm::contextMenuEvent(QContextMenuEvent* event) {
+    popup_->popup(event->globalPos());
+}
+
+void TGanttForm::UpdatePanel() {
+    const GanttPanel panel = GanttPanelFor(bars_, view_.selected);
+    const std::string* texts[] = {&panel.job, &panel.length, &panel.reserve, &panel.critical};
+    for (int i = 0; i < 4; ++i) values_[i]->setText(FromUtf8(*texts[i]));
+}
+
+QSize TGanttForm::ChartSize() const {
+    return chart_->size().expandedTo(QSize(1, 1));
+}
+
+QImage TGanttForm::Picture() const {
+    QImage image(ChartSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    PaintOnImage(image, bars_, view_);
+    return image;
+}
+
+bool TGanttForm::SaveChart(const QString& fileName) {
+    const QString suffix = QFileInfo(fileName).suffix().toUpper();
+    std::string bytes;
+    if (suffix == QLatin1String("WMF")) {
+        bytes = MetafileOf<platform::WmfCanvas>(bars_, view_, ChartSize());
+    } else if (suffix == QLatin1String("EMF")) {
+        bytes = MetafileOf<platform::EmfCanvas>(bars_, view_, ChartSize(),
+                                                platform::EmfDescription{"tovo", "Gantt Chart"});
+    } else if (suffix == QLatin1String("BMP")) {
+        QByteArray encoded;
+        QBuffer buffer(&encoded);
+        buffer.open(QIODevice::WriteOnly);
+        if (Picture().save(&buffer, "BMP"))
+            bytes.assign(encoded.constData(), static_cast<std::size_t>(encoded.size()));
+    }
+    if (bytes.empty() || !platform::WriteFileAtomically(PathOf(fileName), bytes).ok()) {
+        dialogs_.Warning(network::CannotSaveMessage(ToUtf8(fileName)));
+        return false;
+    }
+    return true;
+}
+
+bool TGanttForm::SaveAsWithDialog() {
+    QFileDialog dialog(this, QStringLiteral("Save Chart As..."));
+    dialog.setObjectName(QStringLiteral("SaveChartDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(kChartFilters);
+    dialog.selectFile(QStringLiteral("GanttChart.BMP"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    const QString chosen = dialog.selectedFiles().front();
+    const QString fileName = FromUtf8(GanttFileName(
+        ToUtf8(chosen), static_cast<int>(kChartFilters.indexOf(dialog.selectedNameFilter()))));
+    // The dialog only asked about the name it was given.
+    if (fileName != chosen && QFileInfo::exists(fileName) &&
+        !dialogs_.Confirm("Do you wish to Rewrite file \r\n" + ToUtf8(fileName) + "?"))
+        return false;
+    return SaveChart(fileName);
+}
+
+void TGanttForm::Print() {
+    QPrinter defaultPrinter;
+    QPrinter& printer = printer_ ? *printer_ : defaultPrinter;
+    const QSize size = ChartSize();
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        dialogs_.Warning("The printer could not be started.");
+        return;
+    }
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const double scale = PrintScale(size.width(), size.height(), page.width(), page.height());
+    painter.scale(scale, scale);
+    platform::QtCanvas canvas(painter, kSurfaceDpi);
+    PaintGanttChart(canvas, bars_, size.width(), size.height(), view_);
+    painter.end();
+}
+
+void TGanttForm::PrintSetup() {
+    QPrinter defaultPrinter;
+    QPageSetupDialog dialog(printer_ ? printer_ : &defaultPrinter, this);
+    dialog.exec();
+}
+
+} // namespace tovo::editor
