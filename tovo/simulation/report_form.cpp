@@ -2,6 +2,7 @@
 
 #include "tovo/editor/qt_text.h"
 #include "tovo/simulation/report_file.h"
+#include "tovo/simulation/report_font.h"
 #include "tovo/simulation/text_printing.h"
 
 #include <QCloseEvent>
@@ -51,7 +52,7 @@ TReportForm::TReportForm(editor::UserDialogs& dialogs, QWidget* parent)
 }
 
 void TReportForm::SetMemoFont(const QFont& font) {
-    memo_->setFont(font);
+    memo_->setFont(FixedPitchFallback(font));
 }
 
 bool TReportForm::Open(const QString& fileName) {

@@ -2,6 +2,7 @@
 
 #include "tovo/editor/qt_text.h"
 #include "tovo/simulation/report_file.h"
+#include "tovo/simulation/report_font.h"
 #include "tovo/simulation/text_printing.h"
 
 #include <QCloseEvent>
@@ -58,7 +59,7 @@ TResultForm::TResultForm(QString networkName, QString networkFile, QString netwo
 }
 
 void TResultForm::SetMemoFont(const QFont& font) {
-    memo_->setFont(font);
+    memo_->setFont(FixedPitchFallback(font));
 }
 
 void TResultForm::AppendLine(const QString& line) {

@@ -6,6 +6,7 @@
 #include "tovo/editor/tests/qt_environment.h"
 #include "tovo/simulation/procedure_run.h"
 
+#include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -41,6 +42,14 @@ TEST_F(ResultFormTest, AddToReportOfANetworkNeverSavedAsksToSaveAndWritesNothing
     fs::current_path(before);
     EXPECT_EQ(dialogs.informations.size(), 1u);
     EXPECT_TRUE(fs::is_empty(dir));
+}
+
+TEST_F(ResultFormTest, AMissingReportFaceFallsBackToAFixedPitchOne) {
+    // Columns of the reports are lined up with blanks.
+    TResultForm form("Net", "", "undirNet", dialogs);
+    form.SetMemoFont(QFont(QStringLiteral("Courier New Cyr"), 10));
+    EXPECT_TRUE(QFontInfo(form.Memo()->font()).fixedPitch())
+        << QFontInfo(form.Memo()->font()).family().toStdString();
 }
 
 TEST_F(ResultFormTest, AddToReportAppendsTheLinesBesideTheNetwork) {
