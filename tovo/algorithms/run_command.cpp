@@ -73,10 +73,8 @@ const ProcedureInfo& InfoOf(Procedure procedure) {
 void Store(RunRequest& request, Option option, long long value) {
     switch (option) {
     case Option::From:
-        request.from = static_cast<int>(value);
-        break;
     case Option::To:
-        request.to = static_cast<int>(value);
+        (option == Option::From ? request.from : request.to) = static_cast<int>(value);
         break;
     case Option::K:
         request.k = static_cast<int>(value);
