@@ -11,26 +11,45 @@
 namespace tovo::algorithms {
 namespace {
 
+/// The network's arcs read once, point by point in list order: the residual
+/// network is built from this compact copy rather than from the records.
+struct ArcList {
+    struct Arc {
+        int target;
+        double weight;
+    };
+    explicit ArcList(const network::NetRecord& net)
+        : first(static_cast<std::size_t>(net.pointCount()) + 2, 0) {
+        const int n = net.pointCount();
+        for (int p = 1; p <= n; ++p) {
+            const auto list = net.edges(p);
+            first[p + 1] = first[p] + list.size();
+            for (const auto& arc : list) arcs.push_back({arc.target, arc.weight});
+        }
+    }
+    [[nodiscard]] int PointCount() const { return static_cast<int>(first.size()) - 2; }
+
+    std::vector<std::size_t> first; ///< where each point's arcs start (index 0 unused)
+    std::vector<Arc> arcs;
+};
+
 /// The residual network: every arc paired with its reverse. Opposite arcs of
 /// the network share one pair, so their flows cancel; the two halves of an
 /// "undirNet" edge are such a pair.
 class Residual {
 public:
-    explicit Residual(const network::NetRecord& net)
-        : size_(static_cast<std::size_t>(net.pointCount()) + 1), begin_(size_ + 1, 0),
-          count_(size_, 0), listBegin_(size_ + 1, 0) {
+    explicit Residual(const ArcList& list)
+        : size_(static_cast<std::size_t>(list.PointCount()) + 1), begin_(size_ + 1, 0),
+          count_(size_, 0), slots_(list.arcs.size()) {
         // A point has at most one pair per arc leaving or entering it: one
         // block of that size per point holds its residual arcs.
         for (int p = 1; p < static_cast<int>(size_); ++p) {
-            listBegin_[p + 1] = listBegin_[p] + static_cast<int>(net.edges(p).size());
-            for (const auto& arc : net.edges(p)) {
-                ++begin_[p + 1];
-                ++begin_[arc.target + 1];
-            }
+            begin_[p + 1] += static_cast<int>(list.first[p + 1] - list.first[p]);
+            for (std::size_t i = list.first[p]; i < list.first[p + 1]; ++i)
+                ++begin_[list.arcs[i].target + 1];
         }
         for (std::size_t p = 1; p <= size_ - 1; ++p) begin_[p + 1] += begin_[p];
         arcs_.resize(static_cast<std::size_t>(begin_[size_]));
-        slots_.resize(static_cast<std::size_t>(listBegin_[size_]));
 
         std::vector<int> position(size_, -1);
         double largest = 0.0;
@@ -41,10 +60,10 @@ public:
                     position[arcs_[i].target] = on ? i : -1;
             };
             markBlock(true);
-            int slot = listBegin_[p];
-            for (const auto& arc : net.edges(p)) {
-                const int q = arc.target;
-                largest = std::max(largest, arc.weight);
+            for (std::size_t i = list.first[p]; i < list.first[p + 1]; ++i) {
+                const int q = list.arcs[i].target;
+                const double weight = list.arcs[i].weight;
+                largest = std::max(largest, weight);
                 if (position[q] < 0) {
                     // A new pair: this arc and a reverse of no capacity of its own.
                     const int forward = begin_[p] + count_[p]++;
@@ -54,9 +73,9 @@ public:
                     position[q] = forward;
                 }
                 ResidualArc& forward = arcs_[position[q]];
-                forward.capacity = arc.weight;
-                forward.residual += arc.weight;
-                slots_[slot++] = position[q];
+                forward.capacity = weight;
+                forward.residual += weight;
+                slots_[i] = position[q];
             }
             markBlock(false);
         }
@@ -78,11 +97,11 @@ public:
         return total;
     }
 
-    /// Flow through the i-th arc of point p's list: for a directed arc the
-    /// positive part of the pair's net flow, for an undirected edge the net
-    /// flow in either direction.
-    [[nodiscard]] double ArcFlow(int p, std::size_t i, bool undirected) const {
-        const ResidualArc& forward = arcs_[slots_[listBegin_[p] + static_cast<int>(i)]];
+    /// Flow through the network arc at `index` of the arc list: for a
+    /// directed arc the positive part of the pair's net flow, for an
+    /// undirected edge the net flow in either direction.
+    [[nodiscard]] double ArcFlow(std::size_t index, bool undirected) const {
+        const ResidualArc& forward = arcs_[slots_[index]];
         const ResidualArc& backward = arcs_[forward.reverse];
         if (undirected) return std::abs(backward.residual - forward.residual) / 2;
         return std::clamp(forward.capacity - forward.residual, 0.0, forward.capacity);
@@ -97,11 +116,14 @@ private:
         int reverse; ///< index of the reverse arc
     };
 
+    /// Levels by breadth-first search over arcs with room left. Points no
+    /// nearer than the sink cannot lie on a shortest augmenting path, so the
+    /// search ends once the sink has its level.
     bool Layer(int source, int sink) {
         std::fill(level_.begin(), level_.end(), -1);
         queue_.assign(1, source);
         level_[source] = 0;
-        for (std::size_t head = 0; head < queue_.size(); ++head) {
+        for (std::size_t head = 0; head < queue_.size() && level_[sink] < 0; ++head) {
             const int p = queue_[head];
             for (int i = begin_[p]; i < begin_[p] + count_[p]; ++i) {
                 const ResidualArc& arc = arcs_[i];
@@ -132,11 +154,10 @@ private:
     }
 
     std::size_t size_;
-    std::vector<int> begin_;     ///< first residual arc of each point
-    std::vector<int> count_;     ///< residual arcs in use from begin_
-    std::vector<int> listBegin_; ///< first entry in slots_ of each point's list
+    std::vector<int> begin_; ///< first residual arc of each point
+    std::vector<int> count_; ///< residual arcs in use from begin_
     std::vector<ResidualArc> arcs_;
-    std::vector<int> slots_; ///< residual arc of each network arc, in list order
+    std::vector<int> slots_; ///< residual arc of each network arc, in arc-list order
     std::vector<int> level_;
     std::vector<int> next_;
     std::vector<int> queue_;
@@ -152,20 +173,18 @@ Colour FlowColour(double flow, double weight, double epsilon) {
 } // namespace
 
 MaxFlow ComputeMaxFlow(const network::NetRecord& net, int source, int sink) {
+    const ArcList list(net);
     MaxFlow result;
-    const int n = net.pointCount();
-    result.firstArc.assign(static_cast<std::size_t>(n) + 2, 0);
-    for (int p = 1; p <= n; ++p) result.firstArc[p + 1] = result.firstArc[p] + net.edges(p).size();
-    result.arcFlows.assign(result.firstArc[n + 1], 0.0);
+    result.firstArc = list.first;
+    result.arcFlows.assign(list.arcs.size(), 0.0);
     if (!net.IsPointNumber(source) || !net.IsPointNumber(sink) || source == sink) return result;
 
-    Residual residual(net);
+    Residual residual(list);
     result.value = residual.Run(source, sink);
-    for (int p = 1; p <= n; ++p) {
-        for (std::size_t i = 0; i < net.edges(p).size(); ++i) {
-            const double flow = residual.ArcFlow(p, i, net.IsUndirNet());
-            result.arcFlows[result.firstArc[p] + i] = flow <= residual.Epsilon() ? 0.0 : flow;
-        }
+    const bool undirected = net.IsUndirNet();
+    for (std::size_t i = 0; i < list.arcs.size(); ++i) {
+        const double flow = residual.ArcFlow(i, undirected);
+        result.arcFlows[i] = flow <= residual.Epsilon() ? 0.0 : flow;
     }
     return result;
 }
