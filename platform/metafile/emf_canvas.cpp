@@ -1,5 +1,6 @@
 #include "platform/metafile/emf_canvas.h"
 
+#include "platform/metafile/emf_records.h"
 #include "platform/metafile/metafile_common.h"
 #include "platform/metafile/utf16_text.h"
 
@@ -13,41 +14,12 @@
 namespace platform {
 namespace {
 
+using namespace emf_records;
+
 using metafile::Clamp32;
 using metafile::PenStyleCode;
 using metafile::Put32;
 using metafile::Rop2Of;
-
-// Record types of the EMF format.
-enum : std::uint32_t {
-    kHeader = 1,
-    kPolyBezier = 2,
-    kPolygon = 3,
-    kPolyline = 4,
-    kEof = 14,
-    kSetPixelV = 15,
-    kSetBkMode = 18,
-    kSetRop2 = 20,
-    kSetTextAlign = 22,
-    kSetTextColor = 24,
-    kSetBkColor = 25,
-    kMoveToEx = 27,
-    kSelectObject = 37,
-    kCreatePen = 38,
-    kCreateBrushIndirect = 39,
-    kDeleteObject = 40,
-    kEllipse = 42,
-    kRectangle = 43,
-    kArc = 45,
-    kPie = 47,
-    kLineTo = 54,
-    kExtCreateFontIndirectW = 82,
-    kExtTextOutW = 84,
-    kPolyBezier16 = 85,
-    kPolygon16 = 86,
-    kPolyline16 = 87,
-    kExtCreatePen = 95,
-};
 
 constexpr std::uint32_t kSignature = 0x464D4520; // " EMF"
 constexpr std::uint32_t kNullPen = 0x80000008;   // stock object

@@ -1,5 +1,7 @@
 #include "platform/metafile/emf_canvas.h"
 
+#include "platform/metafile/emf_records.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,35 +15,8 @@
 namespace platform {
 namespace {
 
-// Record types the checks below look for.
-enum : std::uint32_t {
-    kHeader = 1,
-    kPolyBezier = 2,
-    kPolyline = 4,
-    kEof = 14,
-    kSetPixelV = 15,
-    kSetBkMode = 18,
-    kSetRop2 = 20,
-    kSetTextAlign = 22,
-    kSetTextColor = 24,
-    kSetBkColor = 25,
-    kMoveToEx = 27,
-    kSelectObject = 37,
-    kCreatePen = 38,
-    kCreateBrushIndirect = 39,
-    kDeleteObject = 40,
-    kEllipse = 42,
-    kRectangle = 43,
-    kArc = 45,
-    kPie = 47,
-    kLineTo = 54,
-    kExtCreateFontIndirectW = 82,
-    kExtTextOutW = 84,
-    kPolyBezier16 = 85,
-    kPolygon16 = 86,
-    kPolyline16 = 87,
-    kExtCreatePen = 95,
-};
+using namespace emf_records;
+
 constexpr std::uint32_t kNullPen = 0x80000008;
 
 std::uint16_t U16(const std::string& b, std::size_t at) {
