@@ -5,7 +5,7 @@
 #include "platform/metafile/emf_canvas.h"
 #include "platform/metafile/wmf_canvas.h"
 #include "tovo/editor/network_surface.h"
-#include "tovo/editor/print_fit.h"
+#include "tovo/editor/picture_output.h"
 #include "tovo/editor/qt_text.h"
 #include "tovo/network/file_messages.h"
 
@@ -45,21 +45,11 @@ void PaintOnImage(QImage& image, const std::vector<algorithms::GanttBar>& bars,
     PaintGanttChart(canvas, bars, image.width(), image.height(), view);
 }
 
-/// A metafile of the chart whose text is measured as the screen measures it,
-/// so that labels sit where they show.
 template <typename MetafileCanvas, typename... Extra>
 std::string MetafileOf(const std::vector<algorithms::GanttBar>& bars, const GanttView& view,
                        QSize size, Extra&&... extra) {
-    QImage measure(1, 1, QImage::Format_RGB32);
-    QPainter measurePainter(&measure);
-    platform::QtCanvas measurer(measurePainter, kSurfaceDpi);
-    MetafileCanvas canvas(
-        size.width(), size.height(), kSurfaceDpi,
-        [&measurer](const platform::Font& font, std::string_view text) {
-            measurer.SetFont(font);
-            return measurer.MeasureText(text);
-        },
-        std::forward<Extra>(extra)...);
+    MetafileCanvas canvas(size.width(), size.height(), kSurfaceDpi, ScreenTextMeasure(),
+                          std::forward<Extra>(extra)...);
     PaintGanttChart(canvas, bars, size.width(), size.height(), view);
     return canvas.FileBytes();
 }
@@ -217,19 +207,12 @@ bool TGanttForm::SaveAsWithDialog() {
 
 void TGanttForm::Print() {
     QPrinter defaultPrinter;
-    QPrinter& printer = printer_ ? *printer_ : defaultPrinter;
     const QSize size = ChartSize();
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        dialogs_.Warning("The printer could not be started.");
-        return;
-    }
-    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const double scale = PrintScale(size.width(), size.height(), page.width(), page.height());
-    painter.scale(scale, scale);
-    platform::QtCanvas canvas(painter, kSurfaceDpi);
-    PaintGanttChart(canvas, bars_, size.width(), size.height(), view_);
-    painter.end();
+    const bool printed = PrintPicture(
+        printer_ ? *printer_ : defaultPrinter, size, [this, size](platform::Canvas& canvas) {
+            PaintGanttChart(canvas, bars_, size.width(), size.height(), view_);
+        });
+    if (!printed) dialogs_.Warning(kPrinterNotStarted);
 }
 
 void TGanttForm::PrintSetup() {

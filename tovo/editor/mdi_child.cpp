@@ -1,6 +1,5 @@
 #include "tovo/editor/mdi_child.h"
 
-#include "platform/canvas/qt_canvas.h"
 #include "platform/files/atomic_write.h"
 #include "platform/metafile/wmf_canvas.h"
 #include "tovo/editor/edge_dialog.h"
@@ -8,8 +7,8 @@
 #include "tovo/editor/net_painter.h"
 #include "tovo/editor/net_table.h"
 #include "tovo/editor/network_surface.h"
+#include "tovo/editor/picture_output.h"
 #include "tovo/editor/point_dialog.h"
-#include "tovo/editor/print_fit.h"
 #include "tovo/editor/qt_text.h"
 #include "tovo/network/file_messages.h"
 #include "tovo/network/net_geometry.h"
@@ -23,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -461,15 +459,7 @@ bool TMDIChild::ExportPicture(const QString& fileName, bool metafile) {
     const QSize size = ViewSize().expandedTo(QSize(1, 1));
     std::string bytes;
     if (metafile) {
-        // Measure text as the screen does, so that labels sit where they show.
-        QImage measure(1, 1, QImage::Format_RGB32);
-        QPainter measurePainter(&measure);
-        platform::QtCanvas measurer(measurePainter, kSurfaceDpi);
-        platform::WmfCanvas canvas(size.width(), size.height(), kSurfaceDpi,
-                                   [&measurer](const platform::Font& font, std::string_view text) {
-                                       measurer.SetFont(font);
-                                       return measurer.MeasureText(text);
-                                   });
+        platform::WmfCanvas canvas(size.width(), size.height(), kSurfaceDpi, ScreenTextMeasure());
         canvas.SetBrush({platform::colours::White, platform::BrushStyle::Solid});
         canvas.FillRect({0, 0, size.width(), size.height()});
         PaintSettings settings;
@@ -497,20 +487,13 @@ bool TMDIChild::ExportPicture(const QString& fileName, bool metafile) {
 void TMDIChild::Print() {
     QPrinter defaultPrinter;
     QPrinter& printer = sharedDialogs_.printer ? *sharedDialogs_.printer : defaultPrinter;
-    const QSize size = ViewSize().expandedTo(QSize(1, 1));
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        dialogs_.Warning("The printer could not be started.");
-        return;
-    }
-    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const double scale = PrintScale(size.width(), size.height(), page.width(), page.height());
-    painter.scale(scale, scale);
-    platform::QtCanvas canvas(painter, kSurfaceDpi);
-    PaintSettings settings;
-    settings.selectionMarks = false;
-    PaintNetwork(canvas, editor_.Shown(), settings);
-    painter.end();
+    const bool printed =
+        PrintPicture(printer, ViewSize().expandedTo(QSize(1, 1)), [this](platform::Canvas& canvas) {
+            PaintSettings settings;
+            settings.selectionMarks = false;
+            PaintNetwork(canvas, editor_.Shown(), settings);
+        });
+    if (!printed) dialogs_.Warning(kPrinterNotStarted);
 }
 
 bool TMDIChild::MayClose() {
