@@ -248,7 +248,8 @@ void TovoCutPoints(benchmark::State& state, int g) {
     const NetRecord& net = Shared().nets[g];
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            properties::FindBlocks(properties::UndirectedNeighbours(net)).cutPoints.size());
+            properties::FindCutPointsAndBridges(properties::UndirectedNeighbours(net))
+                .cutPoints.size());
 }
 
 void LemonCutPoints(benchmark::State& state, int g) {
@@ -259,7 +260,8 @@ void TovoBridges(benchmark::State& state, int g) {
     const NetRecord& net = Shared().nets[g];
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            properties::FindBlocks(properties::UndirectedNeighbours(net)).bridges.size());
+            properties::FindCutPointsAndBridges(properties::UndirectedNeighbours(net))
+                .bridges.size());
 }
 
 void LemonBridges(benchmark::State& state, int g) {
@@ -291,7 +293,7 @@ bool AnswersAgree() {
     auto& fixture = Shared();
     for (std::size_t g = 0; g < fixture.graphs.size(); ++g) {
         const auto found =
-            properties::FindBlocks(properties::UndirectedNeighbours(fixture.nets[g]));
+            properties::FindCutPointsAndBridges(properties::UndirectedNeighbours(fixture.nets[g]));
         const auto metrics = properties::ComputeRadiusDiameter(fixture.nets[g]);
         const int ours =
             properties::ComponentCount(fixture.nets[g]) + metrics.radius + metrics.diameter;

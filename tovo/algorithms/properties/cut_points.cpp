@@ -35,7 +35,7 @@ PropertyResult Report(const network::NetRecord& net, const ReportClock& clock,
 
 PropertyResult RunCutPoints(const network::NetRecord& net, const ReportClock& clock) {
     if (Trivial(net)) return PropertyRefusal(std::string(kTrivialNetworkWarning));
-    const auto found = FindBlocks(UndirectedNeighbours(net));
+    const auto found = FindCutPointsAndBridges(UndirectedNeighbours(net));
     std::vector<std::string> items;
     for (const int p : found.cutPoints) items.push_back(std::to_string(p));
     auto result = Report(net, clock, "    CutPoints of the Graph", "        CutPoints:", items);
@@ -45,7 +45,7 @@ PropertyResult RunCutPoints(const network::NetRecord& net, const ReportClock& cl
 
 PropertyResult RunBridges(const network::NetRecord& net, const ReportClock& clock) {
     if (Trivial(net)) return PropertyRefusal(std::string(kTrivialNetworkWarning));
-    const auto found = FindBlocks(UndirectedNeighbours(net));
+    const auto found = FindCutPointsAndBridges(UndirectedNeighbours(net));
     std::vector<std::string> items;
     for (const auto& [a, b] : found.bridges) items.push_back(PairText(a, b));
     auto result = Report(net, clock, "    Bridges of the Graph", "        Bridges:", items);

@@ -5,57 +5,98 @@
 namespace tovo::algorithms::properties {
 namespace {
 
+/// Iterative, so that a long path cannot exhaust the call stack; the parent
+/// links serve as the stack of points.
 class LowLinkSearch {
 public:
-    explicit LowLinkSearch(const NeighbourLists& neighbours)
-        : neighbours_(neighbours), number_(neighbours.size(), 0), low_(neighbours.size(), 0),
-          isCut_(neighbours.size(), false) {}
+    LowLinkSearch(const NeighbourLists& neighbours, bool collectBlocks)
+        : neighbours_(neighbours), state_(static_cast<std::size_t>(neighbours.pointCount()) + 1),
+          collectBlocks_(collectBlocks) {}
 
-    LowLinkResult Run() {
-        const int n = static_cast<int>(neighbours_.size()) - 1;
+    void Run() {
+        const int n = neighbours_.pointCount();
         for (int root = 1; root <= n; ++root) {
-            if (number_[root] != 0) continue;
+            if (state_[root].number != 0) continue;
             if (neighbours_[root].empty()) {
-                number_[root] = ++counter_;
-                result_.blocks.push_back({root});
+                state_[root].number = ++counter_;
+                if (collectBlocks_) blocks_.push_back({root});
                 continue;
             }
-            int children = 0;
-            Visit(root, 0, children);
-            if (children > 1) isCut_[root] = true;
+            SearchFrom(root);
         }
-        for (int p = 1; p <= n; ++p)
-            if (isCut_[p]) result_.cutPoints.push_back(p);
-        std::sort(result_.bridges.begin(), result_.bridges.end());
-        return std::move(result_);
     }
 
+    [[nodiscard]] CutPointsAndBridges CollectCutPointsAndBridges() const {
+        CutPointsAndBridges found;
+        const int n = neighbours_.pointCount();
+        for (int p = 1; p <= n; ++p) {
+            const PointState& point = state_[p];
+            if (point.cut) found.cutPoints.push_back(p);
+            if (point.bridgeToParent)
+                found.bridges.emplace_back(std::min(p, point.parent), std::max(p, point.parent));
+        }
+        std::sort(found.bridges.begin(), found.bridges.end());
+        return found;
+    }
+
+    [[nodiscard]] std::vector<std::vector<int>> TakeBlocks() { return std::move(blocks_); }
+
 private:
-    void Visit(int p, int parent, int& rootChildren) {
-        number_[p] = low_[p] = ++counter_;
+    struct PointState {
+        int number = 0; ///< order of discovery from 1; 0 while unvisited
+        int low = 0;
+        int parent = 0; ///< 0 for a root
         bool parentSkipped = false;
-        for (const int c : neighbours_[p]) {
-            if (c == parent && !parentSkipped) {
-                parentSkipped = true; // the tree edge itself, not a way back
+        bool cut = false;
+        bool bridgeToParent = false;
+        std::size_t next = 0; ///< position of the next neighbour to look at
+    };
+
+    void Enter(int p, int parent) {
+        PointState& point = state_[p];
+        point.number = point.low = ++counter_;
+        point.parent = parent;
+        point.next = neighbours_.start(p);
+    }
+
+    void SearchFrom(int root) {
+        const auto all = neighbours_.all();
+        int rootChildren = 0;
+        Enter(root, 0);
+        int p = root;
+        while (p != 0) {
+            PointState& point = state_[p];
+            if (point.next < neighbours_.start(p + 1)) {
+                const int c = all[point.next++];
+                if (c == point.parent && !point.parentSkipped) {
+                    point.parentSkipped = true; // the tree edge itself, not a way back
+                    continue;
+                }
+                const int cNumber = state_[c].number;
+                if (cNumber == 0) {
+                    if (collectBlocks_) edges_.emplace_back(p, c);
+                    Enter(c, p);
+                    p = c;
+                } else if (cNumber < point.number) {
+                    if (collectBlocks_) edges_.emplace_back(p, c);
+                    point.low = std::min(point.low, cNumber);
+                }
                 continue;
             }
-            if (number_[c] == 0) {
-                edges_.emplace_back(p, c);
-                if (parent == 0) ++rootChildren;
-                int unused = 0;
-                Visit(c, p, unused);
-                low_[p] = std::min(low_[p], low_[c]);
-                if (low_[c] >= number_[p]) {
-                    if (parent != 0) isCut_[p] = true;
-                    CloseBlock(p, c);
-                }
-                if (low_[c] == number_[c])
-                    result_.bridges.emplace_back(std::min(p, c), std::max(p, c));
-            } else if (number_[c] < number_[p]) {
-                edges_.emplace_back(p, c);
-                low_[p] = std::min(low_[p], number_[c]);
+            // The subtree of p is complete: report it to its parent.
+            const int child = p;
+            p = point.parent;
+            if (p == 0) break;
+            PointState& parent = state_[p];
+            parent.low = std::min(parent.low, point.low);
+            if (parent.parent == 0) ++rootChildren;
+            if (point.low >= parent.number) {
+                if (parent.parent != 0) parent.cut = true;
+                if (collectBlocks_) CloseBlock(p, child);
             }
+            if (point.low == point.number) point.bridgeToParent = true;
         }
+        if (rootChildren > 1) state_[root].cut = true;
     }
 
     void CloseBlock(int p, int c) {
@@ -69,46 +110,29 @@ private:
         }
         std::sort(block.begin(), block.end());
         block.erase(std::unique(block.begin(), block.end()), block.end());
-        result_.blocks.push_back(std::move(block));
+        blocks_.push_back(std::move(block));
     }
 
     const NeighbourLists& neighbours_;
-    std::vector<int> number_;
-    std::vector<int> low_;
-    std::vector<bool> isCut_;
+    std::vector<PointState> state_;
+    const bool collectBlocks_;
     std::vector<std::pair<int, int>> edges_;
+    std::vector<std::vector<int>> blocks_;
     int counter_ = 0;
-    LowLinkResult result_;
 };
 
 } // namespace
 
-NeighbourLists UndirectedNeighbours(const network::NetRecord& net) {
-    const int n = net.pointCount();
-    NeighbourLists lists(static_cast<std::size_t>(n) + 1);
-    if (net.IsUndirNet()) { // every edge already sits in both lists
-        for (int p = 1; p <= n; ++p)
-            for (const auto& arc : net.edges(p)) lists[p].push_back(arc.target);
-        return lists;
-    }
-    const Adjacency adjacency = AdjacencyOf(net);
-    for (int p = 1; p <= n; ++p) {
-        for (const auto& arc : net.edges(p)) lists[p].push_back(arc.target);
-        const PointSet onlyIn = adjacency.in[p] & ~adjacency.out[p];
-        for (const int q : Members(onlyIn)) lists[p].push_back(q);
-    }
-    return lists;
-}
-
-NeighbourLists NeighbourListsOf(const std::vector<PointSet>& adjacency, int n) {
-    NeighbourLists lists(static_cast<std::size_t>(n) + 1);
-    for (int p = 1; p <= n; ++p) lists[p] = Members(adjacency[p]);
-    return lists;
-}
-
 LowLinkResult FindBlocks(const NeighbourLists& neighbours) {
-    if (neighbours.empty()) return {};
-    return LowLinkSearch(neighbours).Run();
+    LowLinkSearch search(neighbours, true);
+    search.Run();
+    return LowLinkResult{search.CollectCutPointsAndBridges(), search.TakeBlocks()};
+}
+
+CutPointsAndBridges FindCutPointsAndBridges(const NeighbourLists& neighbours) {
+    LowLinkSearch search(neighbours, false);
+    search.Run();
+    return search.CollectCutPointsAndBridges();
 }
 
 } // namespace tovo::algorithms::properties

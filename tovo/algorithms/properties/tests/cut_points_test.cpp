@@ -32,6 +32,14 @@ TEST_P(LowLinkCases, FindCutPointsAndBridges) {
     EXPECT_EQ(found.bridges, c.bridges);
 }
 
+TEST_P(LowLinkCases, FindTheSameWithoutCollectingBlocks) {
+    const auto& c = GetParam();
+    const auto found = FindCutPointsAndBridges(
+        UndirectedNeighbours(MakeNet(NetType::UndirNet, c.points, c.edges)));
+    EXPECT_EQ(found.cutPoints, c.cutPoints);
+    EXPECT_EQ(found.bridges, c.bridges);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Networks, LowLinkCases,
     ::testing::Values(
