@@ -29,6 +29,9 @@ public:
     [[nodiscard]] CutPointsAndBridges CollectCutPointsAndBridges() const {
         CutPointsAndBridges found;
         const int n = neighbours_.pointCount();
+        // A search tree has fewer tree edges than points.
+        found.cutPoints.reserve(static_cast<std::size_t>(n));
+        found.bridges.reserve(static_cast<std::size_t>(n));
         for (int p = 1; p <= n; ++p) {
             const PointState& point = state_[p];
             if (point.cut) found.cutPoints.push_back(p);
@@ -50,6 +53,7 @@ private:
         bool cut = false;
         bool bridgeToParent = false;
         std::size_t next = 0; ///< position of the next neighbour to look at
+        std::size_t end = 0;  ///< position after the last neighbour
     };
 
     void Enter(int p, int parent) {
@@ -57,6 +61,7 @@ private:
         point.number = point.low = ++counter_;
         point.parent = parent;
         point.next = neighbours_.start(p);
+        point.end = neighbours_.start(p + 1);
     }
 
     void SearchFrom(int root) {
@@ -66,7 +71,7 @@ private:
         int p = root;
         while (p != 0) {
             PointState& point = state_[p];
-            if (point.next < neighbours_.start(p + 1)) {
+            if (point.next < point.end) {
                 const int c = all[point.next++];
                 if (c == point.parent && !point.parentSkipped) {
                     point.parentSkipped = true; // the tree edge itself, not a way back

@@ -1,19 +1,21 @@
 #include "tovo/algorithms/properties/neighbour_lists.h"
 
+#include <algorithm>
+
 namespace tovo::algorithms::properties {
 
-void NeighbourLists::Reserve(int pointCount, std::size_t neighbourCount) {
-    starts_.reserve(static_cast<std::size_t>(pointCount) + 2);
+NeighbourLists::NeighbourLists(int pointCount, std::size_t neighbourCount) {
+    starts_.reserve(static_cast<std::size_t>(std::max(pointCount, 0)) + 2);
+    starts_.assign(2, 0);
     neighbours_.reserve(neighbourCount);
 }
 
 NeighbourLists UndirectedNeighbours(const network::NetRecord& net) {
     const int n = net.pointCount();
-    NeighbourLists lists;
     if (net.IsUndirNet()) { // every edge already sits in both lists
         std::size_t arcs = 0;
         for (int p = 1; p <= n; ++p) arcs += net.edges(p).size();
-        lists.Reserve(n, arcs);
+        NeighbourLists lists(n, arcs);
         for (int p = 1; p <= n; ++p) {
             for (const auto& arc : net.edges(p)) lists.Add(arc.target);
             lists.EndPoint();
@@ -21,7 +23,7 @@ NeighbourLists UndirectedNeighbours(const network::NetRecord& net) {
         return lists;
     }
     const Adjacency adjacency = AdjacencyOf(net);
-    lists.Reserve(n, 2 * static_cast<std::size_t>(net.EdgeCount()));
+    NeighbourLists lists(n, 2 * static_cast<std::size_t>(net.EdgeCount()));
     for (int p = 1; p <= n; ++p) {
         for (const auto& arc : net.edges(p)) lists.Add(arc.target);
         const PointSet onlyIn = adjacency.in[p] & ~adjacency.out[p];
@@ -33,10 +35,9 @@ NeighbourLists UndirectedNeighbours(const network::NetRecord& net) {
 }
 
 NeighbourLists NeighbourListsOf(const std::vector<PointSet>& adjacency, int n) {
-    NeighbourLists lists;
     std::size_t entries = 0;
     for (int p = 1; p <= n; ++p) entries += adjacency[p].count();
-    lists.Reserve(n, entries);
+    NeighbourLists lists(n, entries);
     for (int p = 1; p <= n; ++p) {
         const PointSet& set = adjacency[p];
         for (std::size_t q = FirstMember(set); q < set.size(); q = NextMember(set, q))

@@ -16,8 +16,10 @@ namespace tovo::algorithms::properties {
 /// point after point: Add the neighbours of the next point, then EndPoint.
 class NeighbourLists {
 public:
-    /// Room for `neighbourCount` entries over `pointCount` points.
-    void Reserve(int pointCount, std::size_t neighbourCount);
+    NeighbourLists() : NeighbourLists(0, 0) {}
+    /// No points yet, with room for `neighbourCount` entries over `pointCount` points.
+    NeighbourLists(int pointCount, std::size_t neighbourCount);
+
     void Add(int neighbour) { neighbours_.push_back(neighbour); }
     /// Closes the list of the point being built; the next Add starts the next point.
     void EndPoint() { starts_.push_back(neighbours_.size()); }
@@ -34,7 +36,7 @@ public:
 
 private:
     // Point 0 starts and ends its empty list at 0.
-    std::vector<std::size_t> starts_{0, 0};
+    std::vector<std::size_t> starts_;
     std::vector<int> neighbours_;
 };
 
