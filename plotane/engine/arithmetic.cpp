@@ -66,6 +66,10 @@ double FractionalPower(double a, double b) {
 
 } // namespace
 
+double NotFinite() {
+    return Undefined;
+}
+
 double PowerValue(double a, double b) {
     if (std::isnan(a) || std::isnan(b)) return Undefined;
     if (b - std::trunc(b) != 0) return FractionalPower(a, b);

@@ -23,9 +23,13 @@ struct Fraction {
 // A fraction p / q close to abs(x), from its continued fraction.
 Fraction RationalApprox(double x);
 
+// NaN, out of line: calling it keeps the compiler from turning the test of
+// Finite into a conditional move, which would lengthen every chain of steps.
+[[gnu::cold]] double NotFinite();
+
 // The value itself when finite, NaN otherwise.
 inline double Finite(double value) {
-    return std::isfinite(value) ? value : std::numeric_limits<double>::quiet_NaN();
+    return std::isfinite(value) ? value : NotFinite();
 }
 
 // a^n by repeated multiplication (n - 1 products, or of 1/a for n < 0), for

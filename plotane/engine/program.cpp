@@ -11,8 +11,10 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <memory>
 #include <numbers>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace plotane::engine {
 
@@ -56,7 +58,8 @@ double FastHalving(double a, double reciprocal) {
     return SafelyInside(quotient) ? quotient : OperatorValue('/', a, 1 / reciprocal);
 }
 
-double RunReference(int n, double v, EvaluationContext& context, int depth) {
+// Out of line: a rare instruction whose body would crowd the interpreter loop.
+[[gnu::noinline]] double RunReference(int n, double v, EvaluationContext& context, int depth) {
     EngineState& state = Engine();
     const auto index = static_cast<std::size_t>(n - 1);
     const std::string& slot = state.FunctionSlots[index];
@@ -189,11 +192,16 @@ private:
             code.pop_back();
             return EmitWithConstant(symbol, right);
         }
-        // a * b and a + b are exactly b * a and b + a, guards included.
-        if (constantLeft && (symbol == '*' || symbol == '+')) {
+        if (constantLeft) {
             const double left = code[rightStart - 1].value;
-            code.erase(code.begin() + static_cast<std::ptrdiff_t>(rightStart - 1));
-            return EmitWithConstant(symbol, left);
+            const auto op = ConstantLeftOp(symbol);
+            if (op) {
+                code.erase(code.begin() + static_cast<std::ptrdiff_t>(rightStart - 1));
+                // a * b and a + b are exactly b * a and b + a, guards included.
+                if (*op == Op::MultiplyConstant || *op == Op::AddConstant)
+                    return EmitWithConstant(symbol, left);
+                return EmitOnTop({*op, symbol, 0, left});
+            }
         }
         Emit({BinaryOp(symbol, false), symbol, 0, 0});
     }
@@ -201,8 +209,13 @@ private:
     void EmitWithConstant(unsigned char symbol, double right) {
         const bool wholeExponent = symbol == '^' && right - std::trunc(right) == 0 &&
                                    std::fabs(right) <= LargestWholeExponent && right != 0;
-        if (wholeExponent)
-            return EmitOnTop({Op::WholePowerConstant, symbol, static_cast<int>(right), right});
+        if (wholeExponent) {
+            const int exponent = static_cast<int>(right);
+            const Op op = exponent == 2   ? Op::Square
+                          : exponent == 3 ? Op::Cube
+                                          : Op::WholePowerConstant;
+            return EmitOnTop({op, symbol, exponent, right});
+        }
         if (symbol == '/' && IsPowerOfTwo(right))
             return EmitOnTop({Op::HalveConstant, symbol, 0, 1 / right});
         EmitOnTop({BinaryOp(symbol, true), symbol, 0, right});
@@ -225,6 +238,24 @@ private:
         }
     }
 
+    // The operation that takes a constant left operand and the top value.
+    static std::optional<Op> ConstantLeftOp(unsigned char symbol) {
+        switch (symbol) {
+        case '+':
+            return Op::AddConstant;
+        case '*':
+            return Op::MultiplyConstant;
+        case '-':
+            return Op::ConstantSubtract;
+        case '/':
+            return Op::ConstantDivide;
+        case '^':
+            return Op::ConstantPower;
+        default:
+            return std::nullopt;
+        }
+    }
+
     void Function(int k) {
         if (LastIsConstant()) return Fold(FunctionValue(k, program_.code_.back().value));
         EmitOnTop({Op::Function, static_cast<unsigned char>(k), 0, 0, FunctionFor(k)});
@@ -239,25 +270,35 @@ private:
     std::size_t height_ = 0;
 };
 
+Program::Program(Program&& other) noexcept {
+    *this = std::move(other);
+}
+
+Program& Program::operator=(Program&& other) noexcept {
+    if (this == &other) return *this;
+    code_ = std::move(other.code_);
+    other.code_.clear();
+    stackSize_ = other.stackSize_;
+    nesting_ = other.nesting_;
+    alwaysUndefined_ = other.alwaysUndefined_;
+    usesVariable_ = other.usesVariable_;
+    usesParameter_ = other.usesParameter_;
+    // Only a program with its closing End may take the plain run.
+    plain_ = std::exchange(other.plain_, false);
+    return *this;
+}
+
 Program Program::Translate(std::string_view compiled) {
     Program program;
     Builder(program).Text(compiled, 0);
+    program.code_.push_back({Op::End, 0, 0, 0});
+    program.plain_ = !program.alwaysUndefined_ && !program.usesParameter_ &&
+                     program.stackSize_ <= LocalStackSize;
     return program;
 }
 
-double Program::Run(double x, EvaluationContext& context, int depth) const {
-    if (alwaysUndefined_ || depth + nesting_ > MaxNestingDepth) return Undefined;
-    if (usesVariable_ && !std::isfinite(x)) return Undefined;
-    const double parameter = usesParameter_ ? Engine().ParameterValue : 0;
-    if (!std::isfinite(parameter)) return Undefined;
-    constexpr std::size_t LocalStackSize = 32;
-    std::array<double, LocalStackSize> localStack;
-    std::unique_ptr<double[]> largeStack;
-    double* stack = localStack.data();
-    if (stackSize_ > LocalStackSize) {
-        largeStack = std::make_unique<double[]>(stackSize_);
-        stack = largeStack.get();
-    }
+inline double Program::Execute(const Instruction* code, double x, double parameter, double* stack,
+                               EvaluationContext& context, int depth) {
     // The topmost value lives in `top`; a push moves it below. The first push
     // moves a placeholder, so the stack needs as many slots as values.
     double top = 0;
@@ -266,10 +307,14 @@ double Program::Run(double x, EvaluationContext& context, int depth) const {
         *below++ = top;
         top = value;
     };
-    for (const Instruction& instruction : code_) {
-        switch (instruction.op) {
+    for (const Instruction* instruction = code;; ++instruction) {
+        switch (instruction->op) {
+        case Op::End:
+            // Every step turns an undefined operand into NaN, so one test at
+            // the end finds any undefined part.
+            return top;
         case Op::Constant:
-            push(instruction.value);
+            push(instruction->value);
             break;
         case Op::Variable:
             push(x);
@@ -299,74 +344,126 @@ double Program::Run(double x, EvaluationContext& context, int depth) const {
             top = PowerValue(*--below, top);
             break;
         case Op::Other:
-            top = OperatorValue(instruction.symbol, *--below, top);
+            top = OperatorValue(instruction->symbol, *--below, top);
             break;
         case Op::VariableAddConstant:
             push(x);
             [[fallthrough]];
         case Op::AddConstant:
-            top = Finite(top + instruction.value);
+            top = Finite(top + instruction->value);
             break;
         case Op::VariableSubtractConstant:
             push(x);
             [[fallthrough]];
         case Op::SubtractConstant:
-            top = Finite(top - instruction.value);
+            top = Finite(top - instruction->value);
             break;
         case Op::VariableMultiplyConstant:
             push(x);
             [[fallthrough]];
         case Op::MultiplyConstant:
-            top = FastProduct(top, instruction.value);
+            top = FastProduct(top, instruction->value);
             break;
         case Op::VariableHalveConstant:
             push(x);
             [[fallthrough]];
         case Op::HalveConstant:
-            top = FastHalving(top, instruction.value);
+            top = FastHalving(top, instruction->value);
             break;
         case Op::VariableDivideConstant:
             push(x);
             [[fallthrough]];
         case Op::DivideConstant:
-            top = FastQuotient(top, instruction.value);
+            top = FastQuotient(top, instruction->value);
             break;
         case Op::VariablePowerConstant:
             push(x);
             [[fallthrough]];
         case Op::PowerConstant:
-            top = PowerValue(top, instruction.value);
+            top = PowerValue(top, instruction->value);
+            break;
+        // The products RepeatedProduct makes for these exponents, in its order.
+        case Op::VariableSquare:
+            push(x);
+            [[fallthrough]];
+        case Op::Square:
+            top = Finite(top * top);
+            break;
+        case Op::VariableCube:
+            push(x);
+            [[fallthrough]];
+        case Op::Cube:
+            top = Finite(top * top * top);
             break;
         case Op::VariableWholePowerConstant:
             push(x);
             [[fallthrough]];
         case Op::WholePowerConstant:
-            top = top == 0 && instruction.number < 0 ? Undefined
-                                                     : RepeatedProduct(top, instruction.number);
+            top = top == 0 && instruction->number < 0 ? Undefined
+                                                      : RepeatedProduct(top, instruction->number);
             break;
         case Op::VariableOtherConstant:
             push(x);
             [[fallthrough]];
         case Op::OtherConstant:
-            top = OperatorValue(instruction.symbol, top, instruction.value);
+            top = OperatorValue(instruction->symbol, top, instruction->value);
+            break;
+        case Op::VariableConstantSubtract:
+            push(x);
+            [[fallthrough]];
+        case Op::ConstantSubtract:
+            top = Finite(instruction->value - top);
+            break;
+        case Op::VariableConstantDivide:
+            push(x);
+            [[fallthrough]];
+        case Op::ConstantDivide:
+            top = FastQuotient(instruction->value, top);
+            break;
+        case Op::VariableConstantPower:
+            push(x);
+            [[fallthrough]];
+        case Op::ConstantPower:
+            top = PowerValue(instruction->value, top);
             break;
         case Op::VariableFunction:
             push(x);
             [[fallthrough]];
         case Op::Function:
-            top = instruction.function(top);
+            top = instruction->function(top);
             break;
         case Op::VariableReference:
             push(x);
             [[fallthrough]];
         case Op::Reference:
-            top = RunReference(instruction.symbol, top, context, depth + instruction.number);
+            top = RunReference(instruction->symbol, top, context, depth + instruction->number);
             break;
+        default:
+            // Every instruction is one of the cases above; saying so spares
+            // the dispatch a range test.
+            __builtin_unreachable();
         }
     }
-    // Every step turns an undefined operand into NaN, so one test at the end
-    // finds any undefined part.
-    return top;
+}
+
+double Program::Run(double x, EvaluationContext& context, int depth) const {
+    if (!plain_) return RunGuarded(x, context, depth);
+    if (depth + nesting_ > MaxNestingDepth) return Undefined;
+    if (usesVariable_ && !std::isfinite(x)) return Undefined;
+    std::array<double, LocalStackSize> stack;
+    return Execute(code_.data(), x, 0, stack.data(), context, depth);
+}
+
+// Kept apart so that the common run needs no allocation, nor its clean-up,
+// nor the parameter's lookup.
+double Program::RunGuarded(double x, EvaluationContext& context, int depth) const {
+    if (code_.empty()) return 0;
+    if (alwaysUndefined_ || depth + nesting_ > MaxNestingDepth) return Undefined;
+    if (usesVariable_ && !std::isfinite(x)) return Undefined;
+    const double parameter = usesParameter_ ? Engine().ParameterValue : 0;
+    if (!std::isfinite(parameter)) return Undefined;
+    std::vector<double> stack(std::max(stackSize_, LocalStackSize));
+    return Execute(code_.data(), x, parameter, stack.data(), context, depth);
 }
 
 } // namespace plotane::engine

@@ -16,6 +16,13 @@ namespace plotane::engine {
 // looked up when run, so later changes of FunctionSlots are honoured.
 class Program {
 public:
+    Program() = default;
+    Program(const Program&) = default;
+    Program& operator=(const Program&) = default;
+    // A moved-from program is left empty: like a default one, it runs to 0.
+    Program(Program&& other) noexcept;
+    Program& operator=(Program&& other) noexcept;
+
     // Translates under the current VariableLetter and ParameterLetter.
     static Program Translate(std::string_view compiled);
 
@@ -27,6 +34,7 @@ private:
     // Operations on the value on top of the stack come in pairs: the
     // "Variable..." form first pushes x itself, saving a dispatch.
     enum class Op : std::uint8_t {
+        End, // closes every program, so the loop needs no bounds test
         Constant,
         Variable,
         Parameter,
@@ -48,10 +56,21 @@ private:
         HalveConstant, // division by a power of two, reciprocal in `value`
         VariablePowerConstant,
         PowerConstant,
+        VariableSquare,
+        Square,
+        VariableCube,
+        Cube,
         VariableWholePowerConstant,
         WholePowerConstant, // exponent in `number`, not 0
         VariableOtherConstant,
         OtherConstant,
+        // A constant left operand: `value` minus, over or to the power of the top.
+        VariableConstantSubtract,
+        ConstantSubtract,
+        VariableConstantDivide,
+        ConstantDivide,
+        VariableConstantPower,
+        ConstantPower,
         VariableFunction,
         Function,
         VariableReference,
@@ -70,12 +89,24 @@ private:
 
     class Builder;
 
+    // Values a run keeps on the machine stack; deeper programs take the
+    // guarded run.
+    static constexpr std::size_t LocalStackSize = 16;
+
+    // Runs the instructions from `code` to the closing End over `stack`,
+    // which has room for stackSize_ values. Inlined into both runs.
+    [[gnu::always_inline]] static inline double Execute(const Instruction* code, double x,
+                                                        double parameter, double* stack,
+                                                        EvaluationContext& context, int depth);
+    double RunGuarded(double x, EvaluationContext& context, int depth) const;
+
     std::vector<Instruction> code_;
     std::size_t stackSize_ = 0;
     int nesting_ = 0;
     bool alwaysUndefined_ = false;
     bool usesVariable_ = false;
     bool usesParameter_ = false;
+    bool plain_ = false; // defined somewhere, no parameter, stack fits LocalStackSize
 };
 
 } // namespace plotane::engine

@@ -2,6 +2,7 @@
 #include "plotane/engine/compiler.h"
 #include "plotane/engine/engine_state.h"
 #include "plotane/engine/evaluator.h"
+#include "plotane/engine/program.h"
 #include "plotane/engine/reference_evaluator.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace plotane::engine {
@@ -89,6 +91,38 @@ TEST_F(FastFormTest, MatchesTheDirectReaderOnDocumentedFormulas) {
         ASSERT_EQ(result.code, CompileOk) << source;
         ExpectSameResults(result.compiled, xs, source);
     }
+}
+
+// Squares, cubes, constant left operands and programs too deep for the
+// machine stack have instructions of their own; overflowing and vanishing
+// abscissas test their guards.
+TEST_F(FastFormTest, MatchesTheDirectReaderOnSpecialisedInstructions) {
+    std::mt19937 random(3);
+    std::vector<double> xs = SampleAbscissas(random);
+    xs.insert(xs.end(), {-0.0, 1e103, -1e103, 1e155, 1e-110, -1e-200, 1e300, 2e-308});
+    std::string deep = "x";
+    for (int i = 0; i < 40; ++i) deep = "x+(" + deep + ")";
+    for (const std::string& source : std::vector<std::string>{
+             "x^2", "x^3", "(x+1)^2", "(x-1)^3", "x^-3", "x^4", "1-x", "1-(x+1)", "3/x", "3/(x-1)",
+             "2^x", "(-8)^(x/3)", "0,5^(x+1)", "1/2^x", "x^2^3", "p*x", "(x^3)/p", deep}) {
+        const CompileResult result = CompileExpression(source);
+        ASSERT_EQ(result.code, CompileOk) << source;
+        ExpectSameResults(result.compiled, xs, source);
+    }
+}
+
+// A default program and one whose instructions were moved away hold no
+// instructions at all: they must still run safely.
+TEST_F(FastFormTest, EmptyProgramsRunToZero) {
+    Program translated = Program::Translate(CompileExpression("x+1").compiled);
+    const Program taken = std::move(translated);
+    Program assigned;
+    assigned = Program::Translate(CompileExpression("2x").compiled);
+    EvaluationContext context;
+    EXPECT_EQ(taken.Run(2, context), 3);
+    EXPECT_EQ(assigned.Run(2, context), 4);
+    EXPECT_EQ(translated.Run(2, context), 0);
+    EXPECT_EQ(Program().Run(2, context), 0);
 }
 
 TEST_F(FastFormTest, MatchesTheDirectReaderOnRandomFormulas) {
