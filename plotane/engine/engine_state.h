@@ -20,10 +20,12 @@ struct EngineState {
     ProgramCache Programs;
 };
 
-// The one engine state of the program (inline: evaluation asks for it often).
+// The one engine state of the program. Initialised at compile time, so that
+// reaching it, which evaluation does often, needs no test of a first use.
+inline constinit EngineState TheEngineState;
+
 inline EngineState& Engine() {
-    static EngineState state;
-    return state;
+    return TheEngineState;
 }
 
 } // namespace plotane::engine

@@ -17,17 +17,31 @@ namespace {
     return 0;
 }
 
-} // namespace
+double Result(double value) {
+    if (std::isnan(value)) return UndefinedResult();
+    Engine().ValueDefined = true;
+    return value;
+}
 
-double EvaluateExpression(std::string_view compiled, double x) {
+// A text other than the last one: looked up, or translated, out of line so
+// that the usual call saves no registers for it.
+[[gnu::noinline]] double EvaluateOtherText(std::string_view compiled, double x) {
     EngineState& state = Engine();
     const Program& program =
         state.Programs.GetOutermost(state.VariableLetter, state.ParameterLetter, compiled);
     EvaluationContext context;
-    const double value = program.Run(x, context);
-    if (std::isnan(value)) return UndefinedResult();
-    state.ValueDefined = true;
-    return value;
+    return Result(program.Run(x, context));
+}
+
+} // namespace
+
+double EvaluateExpression(std::string_view compiled, double x) {
+    const EngineState& state = Engine();
+    const Program* const program =
+        state.Programs.FindLast(state.VariableLetter, state.ParameterLetter, compiled);
+    if (program == nullptr) return EvaluateOtherText(compiled, x);
+    EvaluationContext context;
+    return Result(program->Run(x, context));
 }
 
 double EvaluateConstant(std::string_view compiled) {

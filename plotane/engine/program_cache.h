@@ -16,7 +16,9 @@ class Program;
 // is emptied, when it has grown too large, only by an outermost evaluation.
 class ProgramCache {
 public:
-    ProgramCache();
+    // Constant, so that the engine state holding the cache is initialised at
+    // compile time; the table is made on first use.
+    constexpr ProgramCache() = default;
     ~ProgramCache();
     ProgramCache(const ProgramCache&) = delete;
     ProgramCache& operator=(const ProgramCache&) = delete;
@@ -26,27 +28,38 @@ public:
     const Program& GetOutermost(char variableLetter, char parameterLetter,
                                 std::string_view compiled) {
         // Plotters evaluate one text many times in a row.
-        if (IsLast(variableLetter, parameterLetter, compiled)) return *lastProgram_;
+        if (const Program* last = FindLast(variableLetter, parameterLetter, compiled)) return *last;
         return Lookup(variableLetter, parameterLetter, compiled, true);
     }
 
     // The same for an evaluation nested in another one (a reference F1 ... F10).
     const Program& GetNested(char variableLetter, char parameterLetter, std::string_view compiled) {
-        if (IsLast(variableLetter, parameterLetter, compiled)) return *lastProgram_;
+        if (const Program* last = FindLast(variableLetter, parameterLetter, compiled)) return *last;
         return Lookup(variableLetter, parameterLetter, compiled, false);
     }
 
-private:
-    bool IsLast(char variableLetter, char parameterLetter, std::string_view compiled) const {
-        return lastProgram_ && lastVariableLetter_ == variableLetter &&
-               lastParameterLetter_ == parameterLetter && SameText(lastText_, compiled);
+    // The program last looked up when it is the one of this text under these
+    // letters, otherwise null: the check that costs least.
+    const Program* FindLast(char variableLetter, char parameterLetter,
+                            std::string_view compiled) const {
+        if (LastKey(variableLetter, parameterLetter, compiled.size()) != lastKey_) return nullptr;
+        return SameText(lastText_, compiled) ? lastProgram_ : nullptr;
     }
 
+private:
+    // The letters and the text's size in one word, compared at once.
+    static std::uint64_t LastKey(char variableLetter, char parameterLetter, std::size_t size) {
+        return static_cast<std::uint64_t>(size) << 16 |
+               static_cast<std::uint64_t>(static_cast<unsigned char>(variableLetter)) << 8 |
+               static_cast<unsigned char>(parameterLetter);
+    }
+    // No text has this size: the key of an empty memo.
+    static constexpr std::uint64_t NoLastKey = ~std::uint64_t{0};
+
     // Word by word, the last word overlapping: cheaper than a library call
-    // for the short texts at hand.
+    // for the short texts at hand. The sizes are known to be equal.
     static bool SameText(std::string_view a, std::string_view b) {
         const std::size_t size = a.size();
-        if (size != b.size()) return false;
         if (size >= sizeof(std::uint64_t)) {
             for (std::size_t i = 0; i + sizeof(std::uint64_t) < size; i += sizeof(std::uint64_t))
                 if (Load<std::uint64_t>(a, i) != Load<std::uint64_t>(b, i)) return false;
@@ -72,11 +85,13 @@ private:
     const Program& Lookup(char variableLetter, char parameterLetter, std::string_view compiled,
                           bool mayEmpty);
 
-    std::unordered_map<std::string, std::unique_ptr<const Program>> programs_;
+    // The programs by letters and text. Shared pointers: unlike unique ones
+    // they may be destroyed here, where a program is an incomplete type.
+    using Table = std::unordered_map<std::string, std::shared_ptr<const Program>>;
+    std::unique_ptr<Table> programs_;
     std::string key_; // reused lookup key
     const Program* lastProgram_ = nullptr;
-    char lastVariableLetter_ = 0;
-    char lastParameterLetter_ = 0;
+    std::uint64_t lastKey_ = NoLastKey;
     std::string lastText_;
 };
 
