@@ -307,14 +307,16 @@ inline double Program::Execute(const Instruction* code, double x, double paramet
         *below++ = top;
         top = value;
     };
-    for (const Instruction* instruction = code;; ++instruction) {
-        switch (instruction->op) {
+    // Stepping before the dispatch lets each case jump straight back to it.
+    for (const Instruction* next = code;;) {
+        const Instruction& instruction = *next++;
+        switch (instruction.op) {
         case Op::End:
             // Every step turns an undefined operand into NaN, so one test at
             // the end finds any undefined part.
             return top;
         case Op::Constant:
-            push(instruction->value);
+            push(instruction.value);
             break;
         case Op::Variable:
             push(x);
@@ -344,43 +346,43 @@ inline double Program::Execute(const Instruction* code, double x, double paramet
             top = PowerValue(*--below, top);
             break;
         case Op::Other:
-            top = OperatorValue(instruction->symbol, *--below, top);
+            top = OperatorValue(instruction.symbol, *--below, top);
             break;
         case Op::VariableAddConstant:
             push(x);
             [[fallthrough]];
         case Op::AddConstant:
-            top = Finite(top + instruction->value);
+            top = Finite(top + instruction.value);
             break;
         case Op::VariableSubtractConstant:
             push(x);
             [[fallthrough]];
         case Op::SubtractConstant:
-            top = Finite(top - instruction->value);
+            top = Finite(top - instruction.value);
             break;
         case Op::VariableMultiplyConstant:
             push(x);
             [[fallthrough]];
         case Op::MultiplyConstant:
-            top = FastProduct(top, instruction->value);
+            top = FastProduct(top, instruction.value);
             break;
         case Op::VariableHalveConstant:
             push(x);
             [[fallthrough]];
         case Op::HalveConstant:
-            top = FastHalving(top, instruction->value);
+            top = FastHalving(top, instruction.value);
             break;
         case Op::VariableDivideConstant:
             push(x);
             [[fallthrough]];
         case Op::DivideConstant:
-            top = FastQuotient(top, instruction->value);
+            top = FastQuotient(top, instruction.value);
             break;
         case Op::VariablePowerConstant:
             push(x);
             [[fallthrough]];
         case Op::PowerConstant:
-            top = PowerValue(top, instruction->value);
+            top = PowerValue(top, instruction.value);
             break;
         // The products RepeatedProduct makes for these exponents, in its order.
         case Op::VariableSquare:
@@ -399,44 +401,44 @@ inline double Program::Execute(const Instruction* code, double x, double paramet
             push(x);
             [[fallthrough]];
         case Op::WholePowerConstant:
-            top = top == 0 && instruction->number < 0 ? Undefined
-                                                      : RepeatedProduct(top, instruction->number);
+            top = top == 0 && instruction.number < 0 ? Undefined
+                                                     : RepeatedProduct(top, instruction.number);
             break;
         case Op::VariableOtherConstant:
             push(x);
             [[fallthrough]];
         case Op::OtherConstant:
-            top = OperatorValue(instruction->symbol, top, instruction->value);
+            top = OperatorValue(instruction.symbol, top, instruction.value);
             break;
         case Op::VariableConstantSubtract:
             push(x);
             [[fallthrough]];
         case Op::ConstantSubtract:
-            top = Finite(instruction->value - top);
+            top = Finite(instruction.value - top);
             break;
         case Op::VariableConstantDivide:
             push(x);
             [[fallthrough]];
         case Op::ConstantDivide:
-            top = FastQuotient(instruction->value, top);
+            top = FastQuotient(instruction.value, top);
             break;
         case Op::VariableConstantPower:
             push(x);
             [[fallthrough]];
         case Op::ConstantPower:
-            top = PowerValue(instruction->value, top);
+            top = PowerValue(instruction.value, top);
             break;
         case Op::VariableFunction:
             push(x);
             [[fallthrough]];
         case Op::Function:
-            top = instruction->function(top);
+            top = instruction.function(top);
             break;
         case Op::VariableReference:
             push(x);
             [[fallthrough]];
         case Op::Reference:
-            top = RunReference(instruction->symbol, top, context, depth + instruction->number);
+            top = RunReference(instruction.symbol, top, context, depth + instruction.number);
             break;
         default:
             // Every instruction is one of the cases above; saying so spares
