@@ -1,5 +1,7 @@
 // Speed of the expression engine against muparser and native C++ on the same
 // formulas and abscissas. Prints the time per evaluation and the ratios.
+// Steady figures on a busy machine: --benchmark_repetitions=5
+// --benchmark_enable_random_interleaving=true
 #include "plotane/engine/compiler.h"
 #include "plotane/engine/engine_state.h"
 #include "plotane/engine/evaluator.h"
@@ -129,26 +131,24 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        // The fastest repetition: the machine's other load only slows runs down.
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration) continue;
-            const double nanoseconds =
-                run.GetAdjustedCPUTime() / static_cast<double>(Abscissas().size());
-            const auto [entry, added] =
-                nanosecondsPerEvaluation_.try_emplace(run.benchmark_name(), nanoseconds);
-            if (!added) entry->second = std::min(entry->second, nanoseconds);
+            nanosecondsPerEvaluation_[run.benchmark_name()].push_back(
+                run.GetAdjustedCPUTime() / static_cast<double>(Abscissas().size()));
         }
     }
 
     void PrintRatios() const {
-        std::printf("\nCPU time per evaluation (ns, fastest repetition) and ratio to muparser:\n");
+        // The median repetition: the machine's other load comes and goes, and
+        // --benchmark_enable_random_interleaving spreads it over all programs.
+        std::printf("\nCPU time per evaluation (ns, median repetition) and ratio to muparser:\n");
         for (const Formula& formula : Formulas) {
             const std::string name = formula.name;
-            const double engine = Lookup("engine/" + name);
-            const double direct = Lookup("direct_reader/" + name);
-            const double held = Lookup("held_program/" + name);
-            const double muparser = Lookup("muparser/" + name);
-            const double native = Lookup("native/" + name);
+            const double engine = Median("engine/" + name);
+            const double direct = Median("direct_reader/" + name);
+            const double held = Median("held_program/" + name);
+            const double muparser = Median("muparser/" + name);
+            const double native = Median("native/" + name);
             std::printf("%-24s engine %6.2f  held %6.2f  direct %7.2f  muparser %6.2f  native %5.2f"
                         "  engine/muparser %4.2f  held/muparser %4.2f  engine/native %5.2f\n",
                         name.c_str(), engine, held, direct, muparser, native, engine / muparser,
@@ -157,12 +157,16 @@ public:
     }
 
 private:
-    double Lookup(const std::string& name) const {
+    double Median(const std::string& name) const {
         const auto found = nanosecondsPerEvaluation_.find(name);
-        return found == nanosecondsPerEvaluation_.end() ? NAN : found->second;
+        if (found == nanosecondsPerEvaluation_.end()) return NAN;
+        std::vector<double> times = found->second;
+        const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
+        std::nth_element(times.begin(), middle, times.end());
+        return *middle;
     }
 
-    std::map<std::string, double> nanosecondsPerEvaluation_;
+    std::map<std::string, std::vector<double>> nanosecondsPerEvaluation_;
 };
 
 } // namespace
