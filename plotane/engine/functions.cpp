@@ -75,8 +75,8 @@ double Evaluate(int k, double v) {
         return ArgSh(v);
     case 7:
         return v <= -1 || v >= 1 ? Undefined : 0.5 * std::log((1 + v) / (1 - v));
-    case 8:
-        return std::fabs(v) > LargestArgument ? Undefined : v * v;
+    case SquareFunctionNumber:
+        return SquareFunctionValue(v);
     case 9:
         return OutsideExponentRange(v) ? Undefined : (std::exp(v) + std::exp(-v)) / 2;
     case 10:

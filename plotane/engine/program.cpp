@@ -216,6 +216,7 @@ private:
                                           : Op::WholePowerConstant;
             return EmitOnTop({op, symbol, exponent, right});
         }
+        if (symbol == '*' && right == 1) return EmitOnTop({Op::MultiplyByOne, symbol, 0, right});
         if (symbol == '/' && IsPowerOfTwo(right))
             return EmitOnTop({Op::HalveConstant, symbol, 0, 1 / right});
         EmitOnTop({BinaryOp(symbol, true), symbol, 0, right});
@@ -258,6 +259,8 @@ private:
 
     void Function(int k) {
         if (LastIsConstant()) return Fold(FunctionValue(k, program_.code_.back().value));
+        if (k == SquareFunctionNumber)
+            return EmitOnTop({Op::SquareFunction, static_cast<unsigned char>(k), 0, 0});
         EmitOnTop({Op::Function, static_cast<unsigned char>(k), 0, 0, FunctionFor(k)});
     }
 
@@ -427,6 +430,18 @@ inline double Program::Execute(const Instruction* code, double x, double paramet
             [[fallthrough]];
         case Op::ConstantPower:
             top = PowerValue(instruction.value, top);
+            break;
+        case Op::VariableMultiplyByOne:
+            push(x);
+            [[fallthrough]];
+        case Op::MultiplyByOne:
+            top = SafelyInside(top) ? top : OperatorValue('*', top, 1);
+            break;
+        case Op::VariableSquareFunction:
+            push(x);
+            [[fallthrough]];
+        case Op::SquareFunction:
+            top = SquareFunctionValue(top);
             break;
         case Op::VariableFunction:
             push(x);

@@ -71,6 +71,10 @@ private:
         ConstantDivide,
         VariableConstantPower,
         ConstantPower,
+        VariableMultiplyByOne,
+        MultiplyByOne, // a product's guard alone: x * 1 is x
+        VariableSquareFunction,
+        SquareFunction, // CARRE, without a call
         VariableFunction,
         Function,
         VariableReference,

@@ -99,12 +99,15 @@ TEST_F(FastFormTest, MatchesTheDirectReaderOnDocumentedFormulas) {
 TEST_F(FastFormTest, MatchesTheDirectReaderOnSpecialisedInstructions) {
     std::mt19937 random(3);
     std::vector<double> xs = SampleAbscissas(random);
-    xs.insert(xs.end(), {-0.0, 1e103, -1e103, 1e155, 1e-110, -1e-200, 1e300, 2e-308});
+    xs.insert(xs.end(),
+              {-0.0, 1e103, -1e103, 1e155, 1e-110, -1e-200, 1e300, 2e-308, 1e-170, 1e19, -1e18});
     std::string deep = "x";
     for (int i = 0; i < 40; ++i) deep = "x+(" + deep + ")";
     for (const std::string& source : std::vector<std::string>{
-             "x^2", "x^3", "(x+1)^2", "(x-1)^3", "x^-3", "x^4", "1-x", "1-(x+1)", "3/x", "3/(x-1)",
-             "2^x", "(-8)^(x/3)", "0,5^(x+1)", "1/2^x", "x^2^3", "p*x", "(x^3)/p", deep}) {
+             "x^2",       "x^3",     "(x+1)^2",   "(x-1)^3",    "x^-3",          "x^4",
+             "1-x",       "1-(x+1)", "3/x",       "3/(x-1)",    "2^x",           "(-8)^(x/3)",
+             "0,5^(x+1)", "1/2^x",   "x^2^3",     "p*x",        "(x^3)/p",       "x*1",
+             "1*x^2",     "x\xB2",   "carre(-x)", "carre(x)*1", "exp(-x\xB2/2)", deep}) {
         const CompileResult result = CompileExpression(source);
         ASSERT_EQ(result.code, CompileOk) << source;
         ExpectSameResults(result.compiled, xs, source);
