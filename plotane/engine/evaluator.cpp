@@ -37,11 +37,10 @@ double Result(double value) {
 
 double EvaluateExpression(std::string_view compiled, double x) {
     const EngineState& state = Engine();
-    const Program* const program =
-        state.Programs.FindLast(state.VariableLetter, state.ParameterLetter, compiled);
-    if (program == nullptr) return EvaluateOtherText(compiled, x);
+    if (!state.Programs.IsLast(state.VariableLetter, state.ParameterLetter, compiled))
+        return EvaluateOtherText(compiled, x);
     EvaluationContext context;
-    return Result(program->Run(x, context));
+    return Result(state.Programs.Last().Run(x, context));
 }
 
 double EvaluateConstant(std::string_view compiled) {

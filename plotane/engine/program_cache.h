@@ -28,23 +28,25 @@ public:
     const Program& GetOutermost(char variableLetter, char parameterLetter,
                                 std::string_view compiled) {
         // Plotters evaluate one text many times in a row.
-        if (const Program* last = FindLast(variableLetter, parameterLetter, compiled)) return *last;
+        if (IsLast(variableLetter, parameterLetter, compiled)) return Last();
         return Lookup(variableLetter, parameterLetter, compiled, true);
     }
 
     // The same for an evaluation nested in another one (a reference F1 ... F10).
     const Program& GetNested(char variableLetter, char parameterLetter, std::string_view compiled) {
-        if (const Program* last = FindLast(variableLetter, parameterLetter, compiled)) return *last;
+        if (IsLast(variableLetter, parameterLetter, compiled)) return Last();
         return Lookup(variableLetter, parameterLetter, compiled, false);
     }
 
-    // The program last looked up when it is the one of this text under these
-    // letters, otherwise null: the check that costs least.
-    const Program* FindLast(char variableLetter, char parameterLetter,
-                            std::string_view compiled) const {
-        if (LastKey(variableLetter, parameterLetter, compiled.size()) != lastKey_) return nullptr;
-        return SameText(lastText_, compiled) ? lastProgram_ : nullptr;
+    // Whether the program last looked up is the one of this text under these
+    // letters: the check that costs least.
+    bool IsLast(char variableLetter, char parameterLetter, std::string_view compiled) const {
+        return LastKey(variableLetter, parameterLetter, compiled.size()) == lastKey_ &&
+               SameText(lastText_.data(), compiled);
     }
+
+    // The program last looked up, once IsLast has said it is the one wanted.
+    const Program& Last() const { return *lastProgram_; }
 
 private:
     // The letters and the text's size in one word, compared at once.
@@ -57,28 +59,28 @@ private:
     static constexpr std::uint64_t NoLastKey = ~std::uint64_t{0};
 
     // Word by word, the last word overlapping: cheaper than a library call
-    // for the short texts at hand. The sizes are known to be equal.
-    static bool SameText(std::string_view a, std::string_view b) {
-        const std::size_t size = a.size();
+    // for the short texts at hand. `a` has the size of `b`.
+    static bool SameText(const char* a, std::string_view b) {
+        const std::size_t size = b.size();
         if (size >= sizeof(std::uint64_t)) {
             for (std::size_t i = 0; i + sizeof(std::uint64_t) < size; i += sizeof(std::uint64_t))
-                if (Load<std::uint64_t>(a, i) != Load<std::uint64_t>(b, i)) return false;
+                if (Load<std::uint64_t>(a, i) != Load<std::uint64_t>(b.data(), i)) return false;
             const std::size_t last = size - sizeof(std::uint64_t);
-            return Load<std::uint64_t>(a, last) == Load<std::uint64_t>(b, last);
+            return Load<std::uint64_t>(a, last) == Load<std::uint64_t>(b.data(), last);
         }
         if (size >= sizeof(std::uint32_t)) {
             const std::size_t last = size - sizeof(std::uint32_t);
-            return Load<std::uint32_t>(a, 0) == Load<std::uint32_t>(b, 0) &&
-                   Load<std::uint32_t>(a, last) == Load<std::uint32_t>(b, last);
+            return Load<std::uint32_t>(a, 0) == Load<std::uint32_t>(b.data(), 0) &&
+                   Load<std::uint32_t>(a, last) == Load<std::uint32_t>(b.data(), last);
         }
         for (std::size_t i = 0; i < size; ++i)
             if (a[i] != b[i]) return false;
         return true;
     }
 
-    template <typename Word> static Word Load(std::string_view text, std::size_t at) {
+    template <typename Word> static Word Load(const char* text, std::size_t at) {
         Word word;
-        std::memcpy(&word, text.data() + at, sizeof word);
+        std::memcpy(&word, text + at, sizeof word);
         return word;
     }
 
