@@ -138,17 +138,25 @@ public:
         }
     }
 
+    // The median repetition, and the fastest one: the machine's other load
+    // only slows runs down. --benchmark_enable_random_interleaving spreads
+    // that load over all programs alike.
     void PrintRatios() const {
-        // The median repetition: the machine's other load comes and goes, and
-        // --benchmark_enable_random_interleaving spreads it over all programs.
-        std::printf("\nCPU time per evaluation (ns, median repetition) and ratio to muparser:\n");
+        PrintRatios("median", 0.5);
+        PrintRatios("fastest", 0);
+    }
+
+private:
+    void PrintRatios(const char* which, double rank) const {
+        std::printf("\nCPU time per evaluation (ns, %s repetition) and ratio to muparser:\n",
+                    which);
         for (const Formula& formula : Formulas) {
             const std::string name = formula.name;
-            const double engine = Median("engine/" + name);
-            const double direct = Median("direct_reader/" + name);
-            const double held = Median("held_program/" + name);
-            const double muparser = Median("muparser/" + name);
-            const double native = Median("native/" + name);
+            const double engine = Ranked("engine/" + name, rank);
+            const double direct = Ranked("direct_reader/" + name, rank);
+            const double held = Ranked("held_program/" + name, rank);
+            const double muparser = Ranked("muparser/" + name, rank);
+            const double native = Ranked("native/" + name, rank);
             std::printf("%-24s engine %6.2f  held %6.2f  direct %7.2f  muparser %6.2f  native %5.2f"
                         "  engine/muparser %4.2f  held/muparser %4.2f  engine/native %5.2f\n",
                         name.c_str(), engine, held, direct, muparser, native, engine / muparser,
@@ -156,14 +164,15 @@ public:
         }
     }
 
-private:
-    double Median(const std::string& name) const {
+    // The time of the repetition at `rank` (0 the fastest, 0.5 the median).
+    double Ranked(const std::string& name, double rank) const {
         const auto found = nanosecondsPerEvaluation_.find(name);
         if (found == nanosecondsPerEvaluation_.end()) return NAN;
         std::vector<double> times = found->second;
-        const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
-        std::nth_element(times.begin(), middle, times.end());
-        return *middle;
+        const auto at =
+            times.begin() + static_cast<std::ptrdiff_t>(rank * static_cast<double>(times.size()));
+        std::nth_element(times.begin(), at, times.end());
+        return *at;
     }
 
     std::map<std::string, std::vector<double>> nanosecondsPerEvaluation_;
