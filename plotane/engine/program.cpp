@@ -203,7 +203,29 @@ private:
                 return EmitOnTop({*op, symbol, 0, left});
             }
         }
+        // x itself as the right operand: read where it is, not pushed and popped.
+        if (code.size() == rightStart + 1 && code.back().op == Op::Variable) {
+            code.pop_back();
+            return Emit({VariableRightOp(symbol), symbol, 0, 0});
+        }
         Emit({BinaryOp(symbol, false), symbol, 0, 0});
+    }
+
+    static Op VariableRightOp(unsigned char symbol) {
+        switch (symbol) {
+        case '+':
+            return Op::AddVariable;
+        case '-':
+            return Op::SubtractVariable;
+        case '*':
+            return Op::MultiplyVariable;
+        case '/':
+            return Op::DivideVariable;
+        case '^':
+            return Op::PowerVariable;
+        default:
+            return Op::OtherVariable;
+        }
     }
 
     void EmitWithConstant(unsigned char symbol, double right) {
@@ -350,6 +372,24 @@ inline double Program::Execute(const Instruction* code, double x, double paramet
             break;
         case Op::Other:
             top = OperatorValue(instruction.symbol, *--below, top);
+            break;
+        case Op::AddVariable:
+            top = Finite(top + x);
+            break;
+        case Op::SubtractVariable:
+            top = Finite(top - x);
+            break;
+        case Op::MultiplyVariable:
+            top = FastProduct(top, x);
+            break;
+        case Op::DivideVariable:
+            top = FastQuotient(top, x);
+            break;
+        case Op::PowerVariable:
+            top = PowerValue(top, x);
+            break;
+        case Op::OtherVariable:
+            top = OperatorValue(instruction.symbol, top, x);
             break;
         case Op::VariableAddConstant:
             push(x);

@@ -44,6 +44,13 @@ private:
         Divide,
         Power,
         Other, // comparisons and characters that are no operators
+        // The same with x as the right operand.
+        AddVariable,
+        SubtractVariable,
+        MultiplyVariable,
+        DivideVariable,
+        PowerVariable,
+        OtherVariable,
         VariableAddConstant,
         AddConstant,
         VariableSubtractConstant,

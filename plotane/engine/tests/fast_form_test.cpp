@@ -93,9 +93,9 @@ TEST_F(FastFormTest, MatchesTheDirectReaderOnDocumentedFormulas) {
     }
 }
 
-// Squares, cubes, constant left operands and programs too deep for the
-// machine stack have instructions of their own; overflowing and vanishing
-// abscissas test their guards.
+// Squares, cubes, constant left operands, x as a right operand and programs
+// too deep for the machine stack have instructions of their own; overflowing
+// and vanishing abscissas test their guards.
 TEST_F(FastFormTest, MatchesTheDirectReaderOnSpecialisedInstructions) {
     std::mt19937 random(3);
     std::vector<double> xs = SampleAbscissas(random);
@@ -104,10 +104,12 @@ TEST_F(FastFormTest, MatchesTheDirectReaderOnSpecialisedInstructions) {
     std::string deep = "x";
     for (int i = 0; i < 40; ++i) deep = "x+(" + deep + ")";
     for (const std::string& source : std::vector<std::string>{
-             "x^2",       "x^3",     "(x+1)^2",   "(x-1)^3",    "x^-3",          "x^4",
-             "1-x",       "1-(x+1)", "3/x",       "3/(x-1)",    "2^x",           "(-8)^(x/3)",
-             "0,5^(x+1)", "1/2^x",   "x^2^3",     "p*x",        "(x^3)/p",       "x*1",
-             "1*x^2",     "x\xB2",   "carre(-x)", "carre(x)*1", "exp(-x\xB2/2)", deep}) {
+             "x^2",       "x^3",      "(x+1)^2",   "(x-1)^3",    "x^-3",          "x^4",
+             "1-x",       "1-(x+1)",  "3/x",       "3/(x-1)",    "2^x",           "(-8)^(x/3)",
+             "0,5^(x+1)", "1/2^x",    "x^2^3",     "p*x",        "(x^3)/p",       "x*1",
+             "1*x^2",     "x\xB2",    "carre(-x)", "carre(x)*1", "exp(-x\xB2/2)", "x*x",
+             "(x+1)/x",   "sin(x)-x", "(x-1)^x",   "(x+1)+x",    "x*x*x",         "(x>0)<x",
+             deep}) {
         const CompileResult result = CompileExpression(source);
         ASSERT_EQ(result.code, CompileOk) << source;
         ExpectSameResults(result.compiled, xs, source);
