@@ -8,11 +8,12 @@
 
 namespace tovo::cli {
 
-/// A report or message for the terminal: CR LF becomes LF, nothing else changes.
+/// A report or message for the terminal in UTF-8: CR LF becomes LF, every other
+/// character is kept.
 [[nodiscard]] std::string ReportForTerminal(std::string_view text);
 
-/// A message box's text for the terminal: every CR dropped, and the blanks
-/// and line ends that pad its end.
+/// A message box's text for the terminal in UTF-8: every CR dropped, and the
+/// blanks and line ends that pad its end.
 [[nodiscard]] std::string MessageForTerminal(std::string_view text);
 
 } // namespace tovo::cli
