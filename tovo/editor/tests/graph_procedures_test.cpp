@@ -2,6 +2,7 @@
 #include "tovo/editor/network_surface.h"
 #include "tovo/editor/progress_bar.h"
 #include "tovo/editor/tests/fake_dialogs.h"
+#include "tovo/editor/tests/procedure_window_test.h"
 #include "tovo/editor/tovo_form.h"
 #include "tovo/simulation/result_form.h"
 
@@ -41,45 +42,7 @@ network::NetRecord Complete(network::NetType type, int n) {
     return MakeNet(type, n, arcs);
 }
 
-class GraphProceduresTest : public ::testing::Test {
-protected:
-    GraphProceduresTest() {
-        frame.resize(900, 700);
-        frame.show();
-    }
-    ~GraphProceduresTest() override {
-        for (TMDIChild* c : frame.Children()) c->Editor().SetNetwork(network::NetRecord{});
-        for (auto* result : Results()) result->Finish();
-        frame.Area()->closeAllSubWindows();
-    }
-
-    void Open(network::NetRecord net) {
-        child = frame.NewNetwork();
-        child->Editor().SetNetwork(std::move(net));
-        frame.Area()->setActiveSubWindow(frame.Area()->subWindowList().back());
-        child->Redraw();
-    }
-    QAction* Item(const char* text) { return frame.Action(QStringLiteral("Procedure ") + text); }
-    void Run(const char* text) { Item(text)->trigger(); }
-    void Click(int k) {
-        QTest::mouseClick(child->Surface(), Qt::LeftButton, {}, QPoint(50 + 100 * (k - 1), 50));
-    }
-    QList<simulation::TResultForm*> Results() const {
-        QList<simulation::TResultForm*> results;
-        for (QMdiSubWindow* w : frame.Area()->subWindowList())
-            if (auto* r = qobject_cast<simulation::TResultForm*>(w->widget())) results << r;
-        return results;
-    }
-    QStringList LastLines() const {
-        const auto results = Results();
-        return results.isEmpty() ? QStringList{} : results.back()->Lines();
-    }
-    network::Colour ColourOf(int k) const { return child->Editor().Shown().point(k).colour; }
-
-    testing::FakeDialogs dialogs;
-    TTovoForm frame{&dialogs};
-    TMDIChild* child = nullptr;
-};
+class GraphProceduresTest : public testing::ProcedureWindowTest {};
 
 TEST_F(GraphProceduresTest, QuickProceduresReportAndDrawAtOnce) {
     struct Case {

@@ -3,6 +3,7 @@
 #include "tovo/editor/mdi_child.h"
 #include "tovo/editor/network_surface.h"
 #include "tovo/editor/tests/fake_dialogs.h"
+#include "tovo/editor/tests/procedure_window_test.h"
 #include "tovo/editor/tovo_form.h"
 #include "tovo/simulation/result_form.h"
 
@@ -52,46 +53,8 @@ network::NetRecord MakeNet(network::NetType type, int points, const std::vector<
     return net;
 }
 
-QPoint PointAt(int k) {
-    return {50 + 100 * (k - 1), 50};
-}
-
-class NetworkProceduresTest : public ::testing::Test {
-protected:
-    NetworkProceduresTest() {
-        frame.resize(900, 700);
-        frame.show();
-    }
-    ~NetworkProceduresTest() override {
-        for (TMDIChild* c : frame.Children()) c->Editor().SetNetwork(network::NetRecord{});
-        for (auto* result : Results()) result->Finish();
-        frame.Area()->closeAllSubWindows();
-    }
-
-    void Open(network::NetRecord net) {
-        child = frame.NewNetwork();
-        child->Editor().SetNetwork(std::move(net));
-        frame.Area()->setActiveSubWindow(frame.Area()->subWindowList().back());
-        child->Redraw(); // the frame re-evaluates its items
-    }
-    void Run(const char* item) { frame.Action(QStringLiteral("Procedure ") + item)->trigger(); }
-    void Click(int k) { QTest::mouseClick(child->Surface(), Qt::LeftButton, {}, PointAt(k)); }
-    QList<simulation::TResultForm*> Results() const {
-        QList<simulation::TResultForm*> results;
-        for (QMdiSubWindow* w : frame.Area()->subWindowList())
-            if (auto* r = qobject_cast<simulation::TResultForm*>(w->widget())) results << r;
-        return results;
-    }
-    bool ResultHas(const QString& line) const {
-        const auto results = Results();
-        return !results.isEmpty() && results.back()->Lines().contains(line);
-    }
-    network::Colour ColourOf(int k) const { return child->Editor().Shown().point(k).colour; }
-
-    testing::FakeDialogs dialogs;
-    TTovoForm frame{&dialogs};
-    TMDIChild* child = nullptr;
-};
+class NetworkProceduresTest : public testing::ProcedureWindowTest {};
+using testing::PointAt;
 
 TEST_F(NetworkProceduresTest, ShortestPathTakesTwoClicksAndDrawsTheCheaperDetour) {
     Open(MakeNet(network::NetType::UndirNet, 3, {{1, 2, 5}, {1, 3, 1}, {3, 2, 1}}));
