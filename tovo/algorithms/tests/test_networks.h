@@ -33,6 +33,14 @@ inline network::NetRecord MakeNet(network::NetType type, int points,
     return net;
 }
 
+/// The complete "undirNet" on n points, every edge of weight 1.
+inline network::NetRecord CompleteUndirected(int n) {
+    std::vector<EdgeSpec> edges;
+    for (int a = 1; a <= n; ++a)
+        for (int b = a + 1; b <= n; ++b) edges.push_back({a, b, 1});
+    return MakeNet(network::NetType::UndirNet, n, edges);
+}
+
 /// Gives the edge a-b (both halves of an undirected edge) a sub-network.
 inline void AttachSubNet(network::NetRecord& net, int a, int b, network::NetRecord sub) {
     auto shared = std::make_shared<network::NetRecord>(std::move(sub));

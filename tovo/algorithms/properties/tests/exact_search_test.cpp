@@ -15,13 +15,6 @@ using network::NetType;
 using ::testing::ElementsAre;
 using namespace tovo::algorithms::fixtures;
 
-network::NetRecord Complete(int n) {
-    std::vector<EdgeSpec> edges;
-    for (int a = 1; a <= n; ++a)
-        for (int b = a + 1; b <= n; ++b) edges.push_back({a, b, 1});
-    return MakeNet(NetType::UndirNet, n, edges);
-}
-
 network::NetRecord Random(std::mt19937& random, int n, double density) {
     std::bernoulli_distribution present(density);
     std::vector<EdgeSpec> edges;
@@ -100,7 +93,7 @@ TEST(ExactSearch, NetworkWithoutEdgesAndTrivialNetwork) {
 }
 
 TEST(ExactSearch, SixteenMutuallyJoinedPointsCannotBeDrawn) {
-    const auto result = RunExact(Complete(16), ExactMode::Colouring, kFixedClock);
+    const auto result = RunExact(CompleteUndirected(16), ExactMode::Colouring, kFixedClock);
     EXPECT_EQ(Body(result.lines).front(), "    Chromatic Number = 16");
     EXPECT_EQ(result.drawingWarning,
               "Too mach colors (Chromatic Number>15)!\r\nCannot show colorations!");

@@ -12,13 +12,6 @@ using network::NetType;
 using ::testing::ElementsAre;
 using namespace tovo::algorithms::fixtures;
 
-network::NetRecord Complete(int n) {
-    std::vector<EdgeSpec> edges;
-    for (int a = 1; a <= n; ++a)
-        for (int b = a + 1; b <= n; ++b) edges.push_back({a, b, 1});
-    return MakeNet(NetType::UndirNet, n, edges);
-}
-
 TEST(Hamilton, TriangleHasTwoCyclesFromPointOne) {
     const auto net = MakeNet(NetType::UndirNet, 3, {{1, 2, 1}, {2, 3, 2}, {3, 1, 4}});
     const auto result = RunHamiltonian(net, 1, HamiltonKind::Cycle, kFixedClock);
@@ -37,7 +30,7 @@ TEST(Hamilton, TriangleHasTwoCyclesFromPointOne) {
 TEST(Hamilton, CompleteGraphsHaveEveryOrderOfTheOtherPoints) {
     for (const auto& [n, paths] : {std::pair{4, 6LL}, {6, 120LL}, {8, 5040LL}}) {
         const auto search =
-            EnumerateHamiltonian(Complete(n), 1, HamiltonKind::Path, HamiltonFound{});
+            EnumerateHamiltonian(CompleteUndirected(n), 1, HamiltonKind::Path, HamiltonFound{});
         EXPECT_EQ(search.found, paths);
         EXPECT_FALSE(search.stopped);
     }
@@ -54,7 +47,7 @@ TEST(Hamilton, PathSearchSkipsPointsThatCutOffTheRest) {
 }
 
 TEST(Hamilton, StopEndsTheSearchWithTheMatchingClosingLine) {
-    const auto net = Complete(9);
+    const auto net = CompleteUndirected(9);
     const KeepGoing stopAtOnce = [](long long) { return false; };
     // 99 steps reach a first complete path of 9 points before the first check.
     const auto stopped = RunHamiltonian(net, 1, HamiltonKind::Cycle, kFixedClock, stopAtOnce);
