@@ -84,7 +84,8 @@ void GanttChartView::mousePressEvent(QMouseEvent* event) {
 TGanttForm::TGanttForm(std::vector<algorithms::GanttBar> bars, UserDialogs& dialogs,
                        QPrinter* printer, QWidget* parent)
     : QWidget(parent), bars_(std::move(bars)), dialogs_(dialogs), printer_(printer),
-      chart_(new GanttChartView(bars_, view_, this)), popup_(new QMenu(this)) {
+      chart_(new GanttChartView(bars_, view_, this)), popup_(new QMenu(this)),
+      startTimes_(popup_->addAction(QStringLiteral("Show &Start time"))) {
     setWindowTitle(QStringLiteral("Gantt Chart"));
     setObjectName(QStringLiteral("GanttForm"));
 
@@ -101,10 +102,9 @@ TGanttForm::TGanttForm(std::vector<algorithms::GanttBar> bars, UserDialogs& dial
             close();
     });
 
-    QAction* startTimes = popup_->addAction(QStringLiteral("Show &Start time"));
-    startTimes->setObjectName(QStringLiteral("ShowStartTime"));
-    startTimes->setCheckable(true);
-    connect(startTimes, &QAction::toggled, this, [this](bool on) { SetShowStartTimes(on); });
+    startTimes_->setObjectName(QStringLiteral("ShowStartTime"));
+    startTimes_->setCheckable(true);
+    connect(startTimes_, &QAction::toggled, this, [this](bool on) { SetShowStartTimes(on); });
 
     auto* panel = new QGridLayout;
     for (int i = 0; i < 4; ++i) {
@@ -139,9 +139,7 @@ void TGanttForm::SelectBarAt(QPoint at) {
 
 void TGanttForm::SetShowStartTimes(bool shown) {
     view_.showStartTimes = shown;
-    const QList<QAction*> actions = popup_->actions();
-    if (!actions.isEmpty() && actions.front()->isChecked() != shown)
-        actions.front()->setChecked(shown);
+    if (startTimes_->isChecked() != shown) startTimes_->setChecked(shown);
     chart_->update();
 }
 

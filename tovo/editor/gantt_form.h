@@ -13,6 +13,7 @@
 #include <array>
 #include <vector>
 
+class QAction;
 class QLabel;
 class QMenu;
 class QPrinter;
@@ -79,6 +80,7 @@ private:
     QPrinter* printer_;
     GanttChartView* chart_;
     QMenu* popup_;
+    QAction* startTimes_;
     std::array<QLabel*, 4> values_{};
 };
 
