@@ -23,6 +23,8 @@ protected:
         if (QApplication::instance() == nullptr)
             application = std::make_unique<QApplication>(argc, argv);
     }
+    // The application goes before the program exits: Qt's input devices must not outlive it.
+    static void TearDownTestSuite() { application.reset(); }
     void SetUp() override {
         CellTable table(3, 5);
         table.SetCell(1, 0, "x");
