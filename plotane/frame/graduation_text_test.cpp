@@ -35,6 +35,34 @@ INSTANTIATE_TEST_SUITE_P(
                       GeneralCase{9.99996, 4, "10"}, GeneralCase{1e300, 4, "1E0300"},
                       GeneralCase{std::nan(""), 4, "NAN"}));
 
+TEST(FixedFormat, RoundsToThePrecisionThenWritesTheDecimals) {
+    const struct {
+        double value;
+        int precision;
+        int decimals;
+        const char* expected;
+    } cases[] = {
+        {12.3456789, 5, 5, "12,34600"},
+        {1.41421356, 5, 5, "1,41420"},
+        {1.41421356, 15, 5, "1,41421"},
+        {-2.5, 10, 2, "-2,50"},
+        {3, 10, 2, "3,00"},
+        {0.125, 10, 0, "0"},
+        {-0.001, 10, 2, "0,00"},
+        {0.3 - 0.1, 10, 3, "0,200"},
+        {123456.0, 15, 0, "123456"},
+        {12345678901.0, 10, 2, "1,23456789E10"},
+        {-7.25, 15, 1, "-7,3"},
+        {0.006, 10, 2, "0,01"},
+        {0.004, 10, 2, "0,00"},
+        {9.996, 10, 2, "10,00"},
+        {0.00012345, 10, 6, "0,000123"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatFixed(c.value, c.precision, c.decimals), c.expected)
+            << c.value << " " << c.precision << " " << c.decimals;
+}
+
 TEST(RationalPi, FindsSmallFractionsAndRefusesTheRest) {
     const auto half = RationalPi(0.5);
     EXPECT_EQ(half.p, 1);

@@ -78,6 +78,42 @@ std::string FormatGeneral(double value, int precision, int exponentDigits) {
            digits.substr(integerDigits);
 }
 
+std::string FormatFixed(double value, int precision, int decimals) {
+    if (!std::isfinite(value)) return FormatGeneral(value, precision);
+    precision = std::clamp(precision, 1, 15);
+    decimals = std::clamp(decimals, 0, 18);
+    std::string digits = "0"; // significant digits of the rounded value
+    int exponent = 1;         // value = 0.d1d2... * 10^exponent
+    if (value != 0) {
+        // One rounding, to the decimals or to the precision, whichever keeps fewer digits.
+        const int magnitude = RoundToSignificant(value, 15).exponent;
+        const int kept = std::min(precision, magnitude + decimals);
+        if (kept >= 1) {
+            DecimalDigits rounded = RoundToSignificant(value, kept);
+            digits = std::move(rounded.digits);
+            exponent = rounded.exponent;
+        } else if (kept == 0 && RoundToSignificant(value, 1).digits[0] >= '5') {
+            digits = "1"; // 0.006 to two decimals is 0.01
+            exponent = 1 - decimals;
+        }
+        if (exponent > precision) return FormatGeneral(value, precision);
+    }
+    const bool zero = digits == "0";
+    std::string integer = exponent > 0 ? digits.substr(0, static_cast<std::size_t>(exponent)) : "";
+    integer.append(
+        static_cast<std::size_t>(std::max(0, exponent - static_cast<int>(integer.size()))), '0');
+    if (integer.empty()) integer = "0";
+    std::string fraction =
+        exponent < 0 ? std::string(static_cast<std::size_t>(-exponent), '0') : std::string();
+    if (static_cast<int>(digits.size()) > std::max(exponent, 0))
+        fraction += digits.substr(static_cast<std::size_t>(std::max(exponent, 0)));
+    fraction.resize(static_cast<std::size_t>(decimals), '0');
+    std::string text = value < 0 && !zero ? "-" : "";
+    text += integer;
+    if (decimals > 0) text += kSeparateurDecimal + fraction;
+    return text;
+}
+
 RationalApproximation RationalPi(double value) {
     const double a = std::fabs(value);
     if (!std::isfinite(a) || a > 1e15) return {};

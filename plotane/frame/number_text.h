@@ -13,6 +13,12 @@ inline constexpr char kSeparateurDecimal = ',';
 // round away from zero. Non-finite values read "NAN", "INF" or "-INF".
 std::string FormatGeneral(double value, int precision, int exponentDigits = 0);
 
+// The fixed floating format: the value rounded to `precision` significant
+// digits, then written with exactly `decimals` decimals ("12,34600" for
+// 12.3456789 with 5 and 5). A value with more integer digits than
+// `precision` is written in the general format instead.
+std::string FormatFixed(double value, int precision, int decimals);
+
 // A fraction close to abs(value): continued-fraction convergents until the
 // error is below 1e-10. ok is true when 1 < q <= 1000.
 struct RationalApproximation {
