@@ -36,4 +36,8 @@ void CurvePainter::Progress(int vitesse) const {
     progression_(vitesse < kVitesseMax ? 60 - 5 * vitesse : 0);
 }
 
+void CurvePainter::Pause(int delayMs) const {
+    if (progression_) progression_(delayMs);
+}
+
 } // namespace plotane::curves

@@ -49,6 +49,8 @@ public:
 
     // After a piece of a curve drawn with its progression shown.
     void Progress(int vitesse) const;
+    // Shows what is drawn so far, then waits; nothing when no progression is shown.
+    void Pause(int delayMs) const;
 
 private:
     const frame::DocumentState& state_;
