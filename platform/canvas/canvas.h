@@ -46,7 +46,38 @@ struct Pen {
     friend bool operator==(const Pen&, const Pen&) = default;
 };
 
-enum class BrushStyle { Solid, Clear };
+// Hatched styles draw parallel lines in the brush colour over a transparent
+// background, like the hatch brushes of Windows drawings.
+enum class BrushStyle {
+    Solid,
+    Clear,
+    Horizontal,
+    Vertical,
+    ForwardDiagonal,  // \\ falling to the right
+    BackwardDiagonal, // // rising to the right
+    Cross,
+    DiagonalCross,
+};
+
+// The metafiles' hatch code (HS_*) of a hatched style; -1 for solid and clear.
+constexpr int HatchCode(BrushStyle style) {
+    switch (style) {
+    case BrushStyle::Horizontal:
+        return 0;
+    case BrushStyle::Vertical:
+        return 1;
+    case BrushStyle::ForwardDiagonal:
+        return 2;
+    case BrushStyle::BackwardDiagonal:
+        return 3;
+    case BrushStyle::Cross:
+        return 4;
+    case BrushStyle::DiagonalCross:
+        return 5;
+    default:
+        return -1;
+    }
+}
 
 struct Brush {
     Colour colour = colours::White;

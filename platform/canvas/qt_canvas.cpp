@@ -42,6 +42,28 @@ Qt::PenStyle ToQtStyle(PenStyle style) {
     return Qt::SolidLine;
 }
 
+Qt::BrushStyle ToQtBrushStyle(BrushStyle style) {
+    switch (style) {
+    case BrushStyle::Solid:
+        return Qt::SolidPattern;
+    case BrushStyle::Clear:
+        return Qt::NoBrush;
+    case BrushStyle::Horizontal:
+        return Qt::HorPattern;
+    case BrushStyle::Vertical:
+        return Qt::VerPattern;
+    case BrushStyle::ForwardDiagonal:
+        return Qt::FDiagPattern;
+    case BrushStyle::BackwardDiagonal:
+        return Qt::BDiagPattern;
+    case BrushStyle::Cross:
+        return Qt::CrossPattern;
+    case BrushStyle::DiagonalCross:
+        return Qt::DiagCrossPattern;
+    }
+    return Qt::SolidPattern;
+}
+
 // Qt measures elliptic arcs by the parametric angle, the canvas by the ray
 // from the centre through a point: convert the ray into the parametric angle.
 double ParametricDegrees(const QRectF& box, Point through) {
@@ -105,8 +127,14 @@ void QtCanvas::SetBrush(const Brush& brush) {
 }
 
 void QtCanvas::ApplyBrush() {
-    painter_.setBrush(brush_.style == BrushStyle::Clear ? QBrush(Qt::NoBrush)
-                                                        : QBrush(ToQColor(brush_.colour)));
+    QBrush brush(ToQColor(brush_.colour), ToQtBrushStyle(brush_.style));
+    if (HatchCode(brush_.style) >= 0) {
+        // Hatch lines keep the spacing they have on a screen (8 pixels at 96 dpi)
+        // on a printer or an exported picture.
+        const double scale = std::max(1.0, std::round(fontDpi_ / 96.0));
+        brush.setTransform(QTransform::fromScale(scale, scale));
+    }
+    painter_.setBrush(brush);
 }
 
 void QtCanvas::SetFont(const Font& font) {
@@ -133,7 +161,7 @@ void QtCanvas::FillRect(const Rect& rect) {
     if (rect.right <= rect.left || rect.bottom <= rect.top) return;
     if (brush_.style == BrushStyle::Clear) return;
     painter_.fillRect(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top),
-                      ToQColor(brush_.colour));
+                      painter_.brush());
 }
 
 void QtCanvas::Ellipse(const Rect& bounds) {

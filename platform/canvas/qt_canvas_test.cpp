@@ -48,6 +48,46 @@ TEST_F(QtCanvasTest, FillRectCoversExactlyTheRectangle) {
     EXPECT_EQ(At(picture, 4, 3), colours::White);
 }
 
+TEST_F(QtCanvasTest, HatchedBrushesPaintTheirLinesAndLeaveTheBackground) {
+    const auto hatched = [](BrushStyle style, int dpi) {
+        ImageCanvas image(64, 64, dpi, colours::White);
+        auto& canvas = image.Surface();
+        canvas.SetPen({.style = PenStyle::Clear});
+        canvas.SetBrush({.colour = colours::Red, .style = style});
+        const std::array<Point, 4> square{{{0, 0}, {64, 0}, {64, 64}, {0, 64}}};
+        canvas.Polygon(square);
+        return image.Finish();
+    };
+    const auto reds = [](const QImage& picture, auto inRow) {
+        int count = 0;
+        for (int y = 8; y < 56; ++y)
+            for (int x = 8; x < 56; ++x)
+                if (inRow(x, y) && FromQColor(picture.pixelColor(x, y)) == colours::Red) ++count;
+        return count;
+    };
+    const auto all = [](int, int) { return true; };
+    const QImage horizontal = hatched(BrushStyle::Horizontal, 96);
+    // Whole rows are red, the others white: nothing in between.
+    int redRows = 0;
+    for (int y = 8; y < 56; ++y) {
+        const int inRow = reds(horizontal, [y](int, int row) { return row == y; });
+        EXPECT_TRUE(inRow == 0 || inRow == 48) << y;
+        if (inRow == 48) ++redRows;
+    }
+    EXPECT_EQ(redRows, 6);
+    const QImage vertical = hatched(BrushStyle::Vertical, 96);
+    EXPECT_EQ(reds(vertical, all), 6 * 48);
+    // The pattern keeps its spacing on paper at a printer's resolution.
+    const QImage printed = hatched(BrushStyle::Horizontal, 384);
+    EXPECT_EQ(reds(printed, all), reds(horizontal, all));
+    for (const BrushStyle style : {BrushStyle::ForwardDiagonal, BrushStyle::BackwardDiagonal,
+                                   BrushStyle::Cross, BrushStyle::DiagonalCross}) {
+        const int count = reds(hatched(style, 96), all);
+        EXPECT_GT(count, 0);
+        EXPECT_LT(count, 48 * 48 / 2);
+    }
+}
+
 TEST_F(QtCanvasTest, LinesFromFarAwayPointsStillCrossTheImage) {
     ImageCanvas image(10, 10, 96, colours::White);
     auto& canvas = image.Surface();

@@ -159,10 +159,12 @@ void EmfCanvas::ApplyPen() {
 }
 
 void EmfCanvas::ApplyBrush() {
+    const int hatch = HatchCode(brush_.style);
     std::string parameters;
-    Put32(parameters, brush_.style == BrushStyle::Clear ? 1 : 0); // BS_NULL or BS_SOLID
+    // BS_SOLID, BS_NULL or BS_HATCHED with its HS_ code.
+    Put32(parameters, hatch >= 0 ? 2 : brush_.style == BrushStyle::Clear ? 1 : 0);
     Put32(parameters, brush_.colour & 0xFFFFFF);
-    Put32(parameters, 0);
+    Put32(parameters, static_cast<std::uint32_t>(std::max(hatch, 0)));
     Replace(Slot::Brush, kCreateBrushIndirect, parameters);
 }
 

@@ -44,6 +44,16 @@ enum : std::uint16_t {
 
 constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;
 
+// A LOGBRUSH16: BS_SOLID, BS_NULL or BS_HATCHED with its HS_ code.
+std::string LogBrush(const Brush& brush) {
+    const int hatch = HatchCode(brush.style);
+    std::string bytes;
+    Put16(bytes, hatch >= 0 ? 2 : brush.style == BrushStyle::Clear ? 1 : 0);
+    Put32(bytes, brush.colour & 0xFFFFFF);
+    Put16(bytes, static_cast<std::uint16_t>(std::max(hatch, 0)));
+    return bytes;
+}
+
 std::string StoredText(std::string_view utf8) {
     if (auto bytes = EncodeWindows1252(utf8)) return *bytes;
     std::string out;
@@ -112,11 +122,7 @@ void WmfCanvas::SelectPenAndBrush() {
     Put16(pen, 0);
     Put32(pen, pen_.colour & 0xFFFFFF);
     Replace(Slot::Pen, kCreatePen, pen);
-    std::string brush;
-    Put16(brush, brush_.style == BrushStyle::Clear ? 1 : 0);
-    Put32(brush, brush_.colour & 0xFFFFFF);
-    Put16(brush, 0);
-    Replace(Slot::Brush, kCreateBrush, brush);
+    Replace(Slot::Brush, kCreateBrush, LogBrush(brush_));
     const std::uint16_t rop2 = Rop2Of(pen_.mode);
     if (rop2 != rop2_) {
         Record(kSetRop2, {static_cast<std::int16_t>(rop2)});
@@ -143,11 +149,7 @@ void WmfCanvas::SetPen(const Pen& pen) {
 void WmfCanvas::SetBrush(const Brush& brush) {
     if (brush == brush_) return;
     brush_ = brush;
-    std::string parameters;
-    Put16(parameters, brush_.style == BrushStyle::Clear ? 1 : 0);
-    Put32(parameters, brush_.colour & 0xFFFFFF);
-    Put16(parameters, 0);
-    Replace(Slot::Brush, kCreateBrush, parameters);
+    Replace(Slot::Brush, kCreateBrush, LogBrush(brush_));
 }
 
 void WmfCanvas::SetFont(const Font& font) {

@@ -339,6 +339,18 @@ TEST(EmfCanvas, HeaderDescribesThePictureAtItsResolution) {
     }
 }
 
+TEST(EmfCanvas, HatchedBrushesAreWrittenWithTheirHatchCode) {
+    EmfCanvas canvas(100, 100);
+    canvas.SetBrush({colours::Blue, BrushStyle::BackwardDiagonal});
+    canvas.Rectangle({0, 0, 10, 10});
+    const EmfFile file = ParseEmf(canvas.FileBytes());
+    const auto brushes = file.OfType(kCreateBrushIndirect);
+    ASSERT_EQ(brushes.size(), 2u);
+    EXPECT_EQ(brushes[1]->U32At(12), 2u); // BS_HATCHED
+    EXPECT_EQ(brushes[1]->U32At(16), colours::Blue);
+    EXPECT_EQ(brushes[1]->U32At(20), 3u); // HS_BDIAGONAL
+}
+
 TEST(EmfCanvas, HeaderCarriesTheDescriptionInUtf16) {
     const EmfCanvas canvas(10, 10, 96, {}, {"tovo", "Gantt Chart \xE2\x82\xAC"});
     const EmfFile file = ParseEmf(canvas.FileBytes());

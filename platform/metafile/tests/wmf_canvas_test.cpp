@@ -113,6 +113,20 @@ TEST(WmfCanvas, ReusesObjectSlotsSoTheTableStaysSmall) {
     EXPECT_LE(U16(bytes, 22 + 10), 6u); // number of objects
 }
 
+TEST(WmfCanvas, HatchedBrushesAreWrittenWithTheirHatchCode) {
+    WmfCanvas canvas(100, 100);
+    canvas.SetBrush({colours::Blue, BrushStyle::DiagonalCross});
+    canvas.Rectangle({0, 0, 10, 10});
+    const auto records = ParseWmf(canvas.FileBytes());
+    std::vector<std::string> brushes;
+    for (const auto& r : records)
+        if (r.function == 0x02FC) brushes.push_back(r.parameters);
+    ASSERT_FALSE(brushes.empty());
+    EXPECT_EQ(U16(brushes.back(), 0), 2u); // BS_HATCHED
+    EXPECT_EQ(U32(brushes.back(), 2), colours::Blue);
+    EXPECT_EQ(U16(brushes.back(), 6), 5u); // HS_DIAGCROSS
+}
+
 TEST(WmfCanvas, ClampsCoordinatesToSixteenBits) {
     WmfCanvas canvas(100, 100);
     canvas.Line({-100000, 5}, {100000, 70000});
