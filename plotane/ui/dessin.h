@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plotane/analysis/analysis_tools.h"
 #include "plotane/curves/curve_records.h"
 #include "plotane/frame/document_state.h"
 
@@ -14,6 +15,7 @@ inline constexpr const char* kSansTitre = "Sans titre";
 struct Dessin {
     frame::DocumentState etat;
     curves::Courbes courbes;
+    analysis::OutilsAnalyse analyse;
     std::string NomDocument = kSansTitre; // UTF-8
     bool Modifie = false;
     bool Portrait = true;

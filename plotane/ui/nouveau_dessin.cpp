@@ -12,6 +12,7 @@ void ReinitialiserDessin(Dessin& dessin) {
     repere.AucuneGraduation = false;
     curves::ResetCourbes(dessin.courbes, dessin.etat.optionsTrace);
     engine::Engine().FunctionSlots = {};
+    analysis::ResetOutilsAnalyse(dessin.analyse);
     repere.Zoom = 100;
     dessin.Modifie = false;
 }

@@ -1,5 +1,6 @@
 #include "plotane/ui/redraw_pipeline.h"
 
+#include "plotane/analysis/analysis_tools.h"
 #include "plotane/curves/function_plot.h"
 #include "plotane/curves/parametric_plot.h"
 #include "plotane/frame/frame_drawing.h"
@@ -28,6 +29,22 @@ void DessinerAxes(RedrawContext& context) {
     frame::DrawAxes(etat);
 }
 
+void DessinerIntegrale(RedrawContext& context) {
+    const curves::CurvePainter painter(context.dessin.etat, context.progression);
+    analysis::DrawIntegralStep(painter, context.dessin.analyse);
+}
+
+void DessinerSuite(RedrawContext& context) {
+    const curves::CurvePainter painter(context.dessin.etat, context.progression);
+    analysis::DrawSequenceStep(painter, context.dessin.analyse);
+}
+
+void DessinerInequationsEtTables(RedrawContext& context) {
+    const curves::CurvePainter painter(context.dessin.etat, context.progression);
+    analysis::DrawInequalitiesAndTablesStep(painter, context.dessin.analyse,
+                                            context.dessin.courbes);
+}
+
 } // namespace
 
 void PreparerPage(Dessin& dessin) {
@@ -42,7 +59,10 @@ RedrawPipeline::RedrawPipeline() {
         if (c.dessin.etat.repere.StyleGrille != frame::GrilleAucune) frame::DrawGrid(c.dessin.etat);
     });
     SetEtape(EtapeDessin::Axes, DessinerAxes);
+    SetEtape(EtapeDessin::IntegraleEtLatex, DessinerIntegrale);
+    SetEtape(EtapeDessin::Suites, DessinerSuite);
     SetEtape(EtapeDessin::Courbes, DessinerCourbes);
+    SetEtape(EtapeDessin::InequationsEtTables, DessinerInequationsEtTables);
 }
 
 void RedrawPipeline::SetEtape(EtapeDessin etape, Etape action) {

@@ -12,7 +12,7 @@ using platform::BrushStyle;
 using platform::CallKind;
 
 DefinitionIntegrale Type1(const char* a, const char* b, const char* f) {
-    return {.type = TypeIntegrale::CourbeEtAxe, .a = a, .b = b, .f = f};
+    return {.type = TypeIntegrale::CourbeEtAxe, .a = a, .b = b, .f = f, .g = ""};
 }
 
 TEST(IntegralValue, ComputesTypeOneAndTypeTwoAsTheDialogShowsThem) {
@@ -76,8 +76,8 @@ TEST(IntegralRegion, FillsThePolygonUnderTheCurveOverTheVisiblePart) {
     EXPECT_EQ(drawing.canvas.Count(CallKind::Polygon), 0u) << "outside the window, or a pole";
 }
 
-DefinitionRectangles Rectangles(const char* f, int n, int method) {
-    return {.f = f, .a = "0", .b = "1", .nbSegments = n, .methode = method};
+DefinitionRectangles Rectangles(const char* f, int n, int method, const char* b = "1") {
+    return {.f = f, .a = "0", .b = b, .nbSegments = n, .methode = method};
 }
 
 TEST(RectangleMethod, SumsAndTheirTexts) {
@@ -108,8 +108,7 @@ TEST(RectangleMethod, DrawsHatchedRectanglesOrTrapezoidsOnEachSegment) {
                  {MethodeTrapezes, 4, BrushStyle::ForwardDiagonal}};
     for (const auto& c : cases) {
         curves::testing::RecordedDrawing drawing;
-        DefinitionRectangles d = Rectangles("x^2", 4, c.method);
-        d.b = "2";
+        const DefinitionRectangles d = Rectangles("x^2", 4, c.method, "2");
         DrawRectangleMethod(drawing.Painter(), d);
         const auto polygons = drawing.canvas.CallsOf(CallKind::Polygon);
         ASSERT_EQ(polygons.size(), c.polygons) << c.method;

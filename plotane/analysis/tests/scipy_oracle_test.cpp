@@ -92,7 +92,7 @@ TEST_F(ScipyOracle, SimpsonIntegralsAgreeWithinTheirError) {
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];
         const auto result = ComputeIntegralValue(
-            {.type = TypeIntegrale::CourbeEtAxe, .a = c.a, .b = c.b, .f = c.plotane});
+            {.type = TypeIntegrale::CourbeEtAxe, .a = c.a, .b = c.b, .f = c.plotane, .g = ""});
         ASSERT_TRUE(result.valeur) << c.plotane << " " << result.message;
         EXPECT_NEAR(*result.valeur, answers[i].at(0), c.tolerance) << c.plotane;
     }

@@ -92,5 +92,50 @@ TEST(DrawingMessagesTest, EachSentenceIsKeptOnceUntilTaken) {
     EXPECT_TRUE(messages.Take().empty());
 }
 
+TEST_F(RedrawPipelineTest, AnalysisToolsArePaintedInTheirSteps) {
+    // The integral's region under the grid and the axes, the sequence after the
+    // axes, the inequalities after the curves.
+    analysis::OutilsAnalyse& outils = dessin.analyse;
+    outils.integrale.definition = {
+        .type = analysis::TypeIntegrale::CourbeEtAxe, .a = "0", .b = "1", .f = "x", .g = ""};
+    outils.integrale.couleur = platform::colours::Lime;
+    outils.suite.definition.expression = "x/2";
+    outils.suite.aspect.dessinerCourbe = false;
+    outils.suite.aspect.couleurSuite = platform::colours::Fuchsia;
+    outils.suite.termes = *analysis::ComputeSequenceTerms(outils.suite.definition);
+    outils.inequations.cellules.SetCell(0, 0, "1");
+    outils.inequations.couleurs[0][0] = platform::colours::Teal;
+    dessin.courbes.Fonctions[0].Expression = std::string("x");
+    dessin.courbes.Fonctions[0].Dessinee = true;
+    dessin.courbes.Fonctions[0].Format.Couleur = platform::colours::Red;
+    Run(RedrawPipeline());
+    const auto& calls = canvas.Calls();
+    const auto first = [&calls](auto test) {
+        return std::find_if(calls.begin(), calls.end(), test) - calls.begin();
+    };
+    const auto region = first([](const auto& c) {
+        return c.kind == CallKind::Polygon && c.brush.colour == platform::colours::Lime;
+    });
+    const auto axis = first([](const auto& c) {
+        return c.kind == CallKind::Line && c.pen.colour == platform::colours::Black;
+    });
+    const auto sequence =
+        first([](const auto& c) { return c.pen.colour == platform::colours::Fuchsia; });
+    const auto curve = first([](const auto& c) {
+        return c.kind == CallKind::Polyline && c.pen.colour == platform::colours::Red;
+    });
+    const auto hatching = first([](const auto& c) {
+        return c.kind == CallKind::Line && c.pen.colour == platform::colours::Teal;
+    });
+    const auto end = static_cast<std::ptrdiff_t>(calls.size());
+    ASSERT_LT(region, end);
+    ASSERT_LT(sequence, end);
+    ASSERT_LT(hatching, end);
+    EXPECT_LT(region, axis);
+    EXPECT_LT(axis, sequence);
+    EXPECT_LT(sequence, curve);
+    EXPECT_LT(curve, hatching);
+}
+
 } // namespace
 } // namespace plotane::ui
