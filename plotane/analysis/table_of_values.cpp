@@ -114,7 +114,8 @@ ExpressionsOf(const std::array<curves::TCourbesParametrees, curves::kNombreCourb
 GrilleTexte EmptyFunctionTable() {
     GrilleTexte grid(kColonnesFonctions, kLignesTable + 1);
     grid.SetCell(0, 0, "x");
-    for (int j = 1; j <= curves::kNombreCourbes; ++j) grid.SetCell(j, 0, "f" + std::to_string(j));
+    for (int j = 1; j <= curves::kNombreCourbes; ++j)
+        grid.SetCell(j, 0, std::string(1, 'f').append(std::to_string(j)));
     return grid;
 }
 
@@ -122,8 +123,8 @@ GrilleTexte EmptyParametricTable() {
     GrilleTexte grid(kColonnesParametrees, kLignesTable + 1);
     grid.SetCell(0, 0, "t");
     for (int j = 1; j <= curves::kNombreCourbes; ++j) {
-        grid.SetCell(2 * j - 1, 0, "x" + std::to_string(j) + "(t)");
-        grid.SetCell(2 * j, 0, "y" + std::to_string(j) + "(t)");
+        grid.SetCell(2 * j - 1, 0, std::string(1, 'x').append(std::to_string(j)).append("(t)"));
+        grid.SetCell(2 * j, 0, std::string(1, 'y').append(std::to_string(j)).append("(t)"));
     }
     return grid;
 }
@@ -132,7 +133,10 @@ std::string TexteValeurTable(double value, int decimals, bool fractions) {
     decimals = std::clamp(decimals, 0, kDecimalesTableMax);
     if (fractions) {
         const frame::RationalApproximation r = frame::RationalPi(value);
-        if (r.ok) return (value < 0 ? "-" : "") + std::to_string(r.p) + "/" + std::to_string(r.q);
+        if (r.ok) {
+            std::string text(value < 0 ? 1 : 0, '-');
+            return text.append(std::to_string(r.p)).append(1, '/').append(std::to_string(r.q));
+        }
     }
     return frame::FormatFixed(value, kPrecisionTable, decimals);
 }

@@ -93,7 +93,7 @@ std::string FormatFixed(double value, int precision, int decimals) {
             digits = std::move(rounded.digits);
             exponent = rounded.exponent;
         } else if (kept == 0 && RoundToSignificant(value, 1).digits[0] >= '5') {
-            digits = "1"; // 0.006 to two decimals is 0.01
+            digits.assign(1, '1'); // 0.006 to two decimals is 0.01
             exponent = 1 - decimals;
         }
         if (exponent > precision) return FormatGeneral(value, precision);
@@ -102,7 +102,7 @@ std::string FormatFixed(double value, int precision, int decimals) {
     std::string integer = exponent > 0 ? digits.substr(0, static_cast<std::size_t>(exponent)) : "";
     integer.append(
         static_cast<std::size_t>(std::max(0, exponent - static_cast<int>(integer.size()))), '0');
-    if (integer.empty()) integer = "0";
+    if (integer.empty()) integer.assign(1, '0');
     std::string fraction =
         exponent < 0 ? std::string(static_cast<std::size_t>(-exponent), '0') : std::string();
     if (static_cast<int>(digits.size()) > std::max(exponent, 0))

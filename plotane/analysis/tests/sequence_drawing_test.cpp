@@ -78,7 +78,7 @@ TEST_F(SequenceDrawing, ExplicitTermsGetDimensionLinesMarksAndLabelsInsideTheWin
     aspect.marque = 2;
     aspect.afficherTermes = true;
     aspect.pointsSurAxes = true;
-    Draw({.forme = FormeSuite::Explicite, .expression = "x/2"}, aspect);
+    Draw({.forme = FormeSuite::Explicite, .expression = "x/2", .premierTerme = ""}, aspect);
     // n = 0 .. 8 lie strictly inside x < 9.
     EXPECT_TRUE(HasLine({3, 0}, {3, 1.5}));
     EXPECT_TRUE(HasLine({0, 1.5}, {3, 1.5}));
@@ -99,14 +99,15 @@ TEST_F(SequenceDrawing, TheCurveOfFIsItsOwnObjectAndAWrongFormulaDrawsNothing) {
     AspectSuite aspect;
     aspect.dessinerSuite = false;
     aspect.couleurCourbe = platform::colours::Green;
-    Draw({.forme = FormeSuite::Explicite, .expression = "x^2/4"}, aspect);
+    Draw({.forme = FormeSuite::Explicite, .expression = "x^2/4", .premierTerme = ""}, aspect);
     const auto curve = drawing.canvas.CallsOf(CallKind::Polyline);
     ASSERT_FALSE(curve.empty());
     EXPECT_EQ(curve.front().pen.colour, platform::colours::Green);
     EXPECT_EQ(engine::Engine().FunctionSlots[0], "") << "f1 is the user's";
 
     drawing.canvas.Clear();
-    const DefinitionSuite wrong{.expression = "2*(x+1"};
+    DefinitionSuite wrong;
+    wrong.expression = "2*(x+1";
     DrawSequence(drawing.Painter(), wrong, AspectSuite{}, {{0, 1.0, "1"}, {1, 2.0, "2"}});
     EXPECT_TRUE(drawing.canvas.Calls().empty());
 }

@@ -8,7 +8,8 @@ namespace plotane::analysis {
 namespace {
 
 DefinitionSuite Explicit(const char* f, int first = 0) {
-    return {.forme = FormeSuite::Explicite, .indiceDepart = first, .expression = f};
+    return {
+        .forme = FormeSuite::Explicite, .indiceDepart = first, .expression = f, .premierTerme = ""};
 }
 
 DefinitionSuite Recurrent(const char* f, const char* u0) {
