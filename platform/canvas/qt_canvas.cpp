@@ -186,7 +186,8 @@ void QtCanvas::Arc(const Rect& bounds, Point start, Point end) {
     QPainterPath path;
     path.arcMoveTo(box, from);
     path.arcTo(box, from, sweep);
-    painter_.drawPath(path);
+    // An arc is a line: the brush never fills it.
+    painter_.strokePath(path, painter_.pen());
 }
 
 void QtCanvas::Pie(const Rect& bounds, Point start, Point end) {

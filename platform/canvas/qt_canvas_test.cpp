@@ -38,6 +38,18 @@ TEST_F(QtCanvasTest, RectangleLeavesOutTheRightColumnAndBottomRow) {
     EXPECT_EQ(At(picture, 5, 6), colours::Red);
 }
 
+TEST_F(QtCanvasTest, AnArcIsNotFilledWhateverTheBrush) {
+    ImageCanvas image(40, 40, 96, colours::White);
+    auto& canvas = image.Surface();
+    canvas.SetPen({.colour = colours::Black});
+    canvas.SetBrush({.colour = colours::Red});
+    // The upper half of a circle, from its right end to its left end.
+    canvas.Arc({0, 0, 40, 40}, {39, 20}, {0, 20});
+    const QImage picture = image.Finish();
+    EXPECT_EQ(At(picture, 20, 0), colours::Black);
+    EXPECT_EQ(At(picture, 20, 10), colours::White);
+}
+
 TEST_F(QtCanvasTest, FillRectCoversExactlyTheRectangle) {
     ImageCanvas image(10, 10, 96, colours::White);
     image.Surface().SetBrush({.colour = colours::Blue});
