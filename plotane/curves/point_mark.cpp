@@ -32,19 +32,25 @@ private:
 
 } // namespace
 
-void DrawPointMark(const CurvePainter& painter, platform::Colour colour, int style, int size,
-                   bool lignesCote, PointMonde point) {
-    if (lignesCote) {
-        const int width = painter.Options().EpaisseurLignesCote;
-        DrawStyledSegment(painter, width, colour, StyleTirets, point, {point.x, 0});
-        DrawStyledSegment(painter, width, colour, StyleTirets, point, {0, point.y});
-    }
+MarkGeometry CurveMarkGeometry(int size) {
     size = std::clamp(size, 0, 2);
-    const double e = (2 * size + 3) / 10.0; // mm
-    const platform::Point centre = painter.ToPixel(point);
+    return {.discRadiusMm = (2 * size + 3) / 10.0,
+            .strokePenMm = (size + 1) / 4.0,
+            .diamondHalfWidthMm = 0.4 * (size + 1),
+            .diamondHalfHeightMm = 0.5 * (size + 1),
+            .thinOutline = false};
+}
+
+void DrawMark(const CurvePainter& painter, platform::Colour colour, int style,
+              const MarkGeometry& geometry, platform::Point centre) {
     const MarkPen pen(painter, centre);
     platform::Canvas& canvas = painter.Canvas();
-    canvas.SetPen(painter.PenOf(colour, size + 1));
+    const platform::Pen strokePen{.colour = colour,
+                                  .width = painter.Map().MmToPixelsX(geometry.strokePenMm)};
+    const platform::Pen outlinePen =
+        geometry.thinOutline ? platform::Pen{.colour = colour, .width = 1} : strokePen;
+    canvas.SetPen(strokePen);
+    const double e = geometry.discRadiusMm;
     switch (style) {
     case MarquePoint:
         DrawDisc(painter, centre, e, colour);
@@ -63,6 +69,7 @@ void DrawPointMark(const CurvePainter& painter, platform::Colour colour, int sty
         pen.Stroke({0, -1}, {0, 1});
         break;
     case MarqueCarre: {
+        canvas.SetPen(outlinePen);
         canvas.SetBrush({.colour = colour});
         const platform::Point a = pen.At({-e, e});
         const platform::Point b = pen.At({e, -e});
@@ -70,9 +77,10 @@ void DrawPointMark(const CurvePainter& painter, platform::Colour colour, int sty
         break;
     }
     case MarqueLosange: {
+        canvas.SetPen(outlinePen);
         canvas.SetBrush({.colour = colour});
-        const double w = 0.4 * (size + 1);
-        const double h = 0.5 * (size + 1);
+        const double w = geometry.diamondHalfWidthMm;
+        const double h = geometry.diamondHalfHeightMm;
         const std::array<platform::Point, 4> diamond{pen.At({0, h}), pen.At({w, 0}),
                                                      pen.At({0, -h}), pen.At({-w, 0})};
         canvas.Polygon(diamond);
@@ -81,6 +89,20 @@ void DrawPointMark(const CurvePainter& painter, platform::Colour colour, int sty
     default:
         break;
     }
+}
+
+void DrawLinesToAxes(const CurvePainter& painter, platform::Colour colour, PointMonde point) {
+    const int width = painter.Options().EpaisseurLignesCote;
+    DrawStyledSegment(painter, width, colour, StyleTirets, point,
+                      {point.x, painter.Repere().OrigineAxeY});
+    DrawStyledSegment(painter, width, colour, StyleTirets, point,
+                      {painter.Repere().OrigineAxeX, point.y});
+}
+
+void DrawPointMark(const CurvePainter& painter, platform::Colour colour, int style, int size,
+                   bool lignesCote, PointMonde point) {
+    if (lignesCote) DrawLinesToAxes(painter, colour, point);
+    DrawMark(painter, colour, style, CurveMarkGeometry(size), painter.ToPixel(point));
 }
 
 } // namespace plotane::curves

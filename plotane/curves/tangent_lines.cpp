@@ -72,7 +72,7 @@ void DrawInfiniteLine(const CurvePainter& painter, int style, int quarters, plat
                       Direction direction, PointMonde point) {
     const auto segment = ClipLineToWindow(painter, point, direction);
     if (!segment) return;
-    if (style == StylePointilles) {
+    if (style != StyleContinu) {
         DrawStyledSegment(painter, quarters, colour, style, segment->first, segment->second);
         return;
     }

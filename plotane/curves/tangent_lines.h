@@ -20,7 +20,7 @@ std::optional<std::pair<PointMonde, PointMonde>>
 ClipLineToWindow(const CurvePainter& painter, PointMonde point, Direction direction);
 
 // The line through a point with a direction, across the window: solid for
-// style 0, dotted with DrawStyledSegment for style 2. Width in quarter mm.
+// style 0, in its style with DrawStyledSegment otherwise. Width in quarter mm.
 void DrawInfiniteLine(const CurvePainter& painter, int style, int quarters, platform::Colour colour,
                       Direction direction, PointMonde point);
 

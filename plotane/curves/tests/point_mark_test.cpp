@@ -88,5 +88,20 @@ TEST(PointMark, NoMarkDrawsNothingButItsDimensionLinesReachBothAxes) {
     EXPECT_TRUE(reachesY);
 }
 
+TEST(PointMark, DimensionLinesEndWhereTheAxesAreNotAtZero) {
+    testing::RecordedDrawing drawing;
+    drawing.state.repere.OrigineAxeX = -2;
+    drawing.state.repere.OrigineAxeY = 1;
+    drawing.Refresh();
+    DrawPointMark(drawing.Painter(), platform::colours::Blue, MarqueAucune, 0, true, {3, 4});
+    const auto map = drawing.Map();
+    Extent extent;
+    for (const auto& dash : drawing.canvas.CallsOf(CallKind::Line)) {
+        for (const Point p : dash.points) extent.Add(p);
+    }
+    EXPECT_EQ(extent.bottom, map.WorldToPixelY(1)) << "down to the x axis at y = 1";
+    EXPECT_EQ(extent.left, map.WorldToPixelX(-2)) << "across to the y axis at x = -2";
+}
+
 } // namespace
 } // namespace plotane::curves

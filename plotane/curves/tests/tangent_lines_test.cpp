@@ -1,5 +1,7 @@
 #include "plotane/curves/tangent_lines.h"
 
+#include "plotane/curves/curve_records.h"
+
 #include "painter_fixture.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +41,19 @@ TEST(ClipLineToWindow, GivesTheChordOfTheWindowOrNothing) {
         EXPECT_NEAR(chord->second.x, c.to.x, 1e-9);
         EXPECT_NEAR(chord->second.y, c.to.y, 1e-9);
     }
+}
+
+TEST(DrawInfiniteLine, StylesOtherThanContinuousAreDrawnInTheirStyle) {
+    testing::RecordedDrawing drawing;
+    DrawInfiniteLine(drawing.Painter(), StyleContinu, 2, platform::colours::Red, {1, 0}, {0, 1});
+    EXPECT_EQ(drawing.canvas.Count(platform::CallKind::Line), 1u);
+    drawing.canvas.Clear();
+    DrawInfiniteLine(drawing.Painter(), StyleTirets, 2, platform::colours::Red, {1, 0}, {0, 1});
+    // 180 mm of 2 mm dashes and gaps.
+    EXPECT_NEAR(static_cast<double>(drawing.canvas.Count(platform::CallKind::Line)), 45, 2);
+    drawing.canvas.Clear();
+    DrawInfiniteLine(drawing.Painter(), StylePoints, 2, platform::colours::Red, {1, 0}, {0, 1});
+    EXPECT_NEAR(static_cast<double>(drawing.canvas.Count(platform::CallKind::Ellipse)), 91, 2);
 }
 
 TEST(TangentEquationText, RoundsToThreeDecimalsAndDropsEmptyTerms) {
