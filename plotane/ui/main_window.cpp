@@ -2,6 +2,12 @@
 
 #include "platform/canvas/qt_canvas.h"
 #include "platform/canvas/qt_printer_metrics.h"
+#include "plotane/analysis/widgets/equation_dialog.h"
+#include "plotane/analysis/widgets/inequalities_dialog.h"
+#include "plotane/analysis/widgets/integral_dialog.h"
+#include "plotane/analysis/widgets/rectangle_dialog.h"
+#include "plotane/analysis/widgets/sequence_dialog.h"
+#include "plotane/analysis/widgets/table_dialog.h"
 #include "plotane/curves/widgets/functions_dialog.h"
 #include "plotane/curves/widgets/other_options_dialog.h"
 #include "plotane/curves/widgets/parametric_dialog.h"
@@ -27,6 +33,9 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+
+#include <map>
+#include <string>
 
 namespace plotane::ui {
 
@@ -103,13 +112,25 @@ void TfmDessin::BuildMenus() {
     Commande(definir, "mnParametrique", S("Représentation &paramétrique x(t), y(t)"), {},
              on(&TfmDessin::mnParametriqueClick));
     Commande(definir, "mnPolaire", S("Courbe polaire r=f(t)"), {}, on(&TfmDessin::mnPolaireClick));
+    const std::map<std::string, Action> analyse{
+        {"Suite numérique ...", on(&TfmDessin::mnSuiteRecurrenteClick)},
+        {"Inéquations ...", on(&TfmDessin::mnInquationsClick)},
+        {"Intégrale ...", on(&TfmDessin::mnIntegraleClick)},
+        {"Résoudre une équation ...", on(&TfmDessin::mnEquationClick)},
+        {"Table de valeurs ...", on(&TfmDessin::mnTableValeursClick)},
+        {"Intégration : méthode des rectangles, trapèzes,  ...",
+         on(&TfmDessin::mnMethodeRectanglesClick)}};
+    const auto actionOf = [&analyse, &none](const char* text) {
+        const auto found = analyse.find(text);
+        return found != analyse.end() ? found->second : none;
+    };
     for (const char* text :
          {"Courbe définie point par point", "Dérivée d'une fonction donnée",
           "Primitive d'une fonction donnée", "Famille de fonctions f&p(x)", "&Droite", "&Schéma",
           "&Texte", "Série statistique simple ...", "Série statistique double ...",
           "Simulations ...", "Loi binômiale", "Loi de Poisson", "Loi normale",
           "Suite numérique ...", "Inéquations ...", "Intégrale ...", "Expression LaTeX"}) {
-        Commande(definir, "", S(text), {}, none);
+        Commande(definir, "", S(text), {}, actionOf(text));
     }
 
     QMenu* outils = menuBar()->addMenu(S("&Outils"));
@@ -128,7 +149,7 @@ void TfmDessin::BuildMenus() {
     QMenu* calculs = menuBar()->addMenu(S("&Calculs"));
     for (const char* text : {"Résoudre une équation ...", "Table de valeurs ...",
                              "Intégration : méthode des rectangles, trapèzes,  ..."}) {
-        Commande(calculs, "", S(text), {}, none);
+        Commande(calculs, "", S(text), {}, actionOf(text));
     }
 
     QMenu* aide = menuBar()->addMenu(S("?"));
@@ -185,10 +206,12 @@ void TfmDessin::BuildToolBars() {
     Bouton(definir, "POISSON", S("Définir une loi de Poisson"), none);
     Bouton(definir, "NORMALE", S("Définir une loi normale"), none);
     Bouton(definir, "DE", S("Faire des simulations statistiques"), none);
-    Bouton(definir, "SUITE", S("Définir une suite numérique"), none);
-    Bouton(definir, "INTEGRALE", S("Définir une intégrale"), none);
+    Bouton(definir, "SUITE", S("Définir une suite numérique"),
+           on(&TfmDessin::mnSuiteRecurrenteClick));
+    Bouton(definir, "INTEGRALE", S("Définir une intégrale"), on(&TfmDessin::mnIntegraleClick));
     Bouton(definir, "INEQUATION",
-           S("Définir une inéquation ou un système d'inéquations à 2 inconnues"), none);
+           S("Définir une inéquation ou un système d'inéquations à 2 inconnues"),
+           on(&TfmDessin::mnInquationsClick));
     Bouton(definir, "LATEX", S("Définir une expression en LaTeX"), none);
     Bouton(definir, "COURBEPOLAIRE", S("Définir une courbe polaire"),
            on(&TfmDessin::mnPolaireClick));
@@ -226,6 +249,13 @@ void TfmDessin::CreateDialogs() {
     apropos_ = new TfmApropos(this);
     listePolaires_ = new curves::TfmListeCourbesPolaires(*autresOptions_, this);
     listePolaires_->SetMessageSink(sink);
+    suites_ = new analysis::TfmSuites(this);
+    integrale_ = new analysis::TfmIntegrale(this);
+    equation_ = new analysis::TfmEquation(this);
+    equation_->SetMessageSink(sink);
+    tableValeurs_ = new analysis::TfmTableValeurs(this);
+    inequations_ = new analysis::TfmInequations(this);
+    methodeRectangles_ = new analysis::TfmMethodeDesRectangles(this);
 }
 
 void TfmDessin::showEvent(QShowEvent* event) {
@@ -355,6 +385,47 @@ void TfmDessin::mnParametriqueClick() {
 void TfmDessin::mnPolaireClick() {
     if (listePolaires_->Editer(dessin_.courbes.Polaires)) Modifier();
     Redessiner();
+}
+
+void TfmDessin::mnSuiteRecurrenteClick() {
+    if (!suites_->Editer(dessin_.analyse.suite)) return;
+    Modifier();
+    Redessiner();
+}
+
+void TfmDessin::mnIntegraleClick() {
+    std::string message;
+    const bool accepted = integrale_->Editer(dessin_.analyse.integrale, message);
+    if (accepted) Modifier();
+    Redessiner();
+    if (!message.empty()) Informer(QString::fromStdString(message));
+}
+
+void TfmDessin::mnInquationsClick() {
+    inequations_->Editer(dessin_.analyse.inequations);
+    Modifier();
+    Redessiner();
+}
+
+void TfmDessin::mnEquationClick() {
+    PreparerPage(dessin_);
+    equation_->SetFenetre(dessin_.etat.fenetre, dessin_.etat.repere.UniteY);
+    if (!equation_->Editer(dessin_.analyse.equation)) return;
+    Modifier();
+    Redessiner();
+}
+
+void TfmDessin::mnTableValeursClick() {
+    if (!tableValeurs_->Editer(dessin_.analyse.tables, dessin_.courbes)) return;
+    Modifier();
+    Redessiner();
+}
+
+void TfmDessin::mnMethodeRectanglesClick() {
+    std::string message;
+    if (!methodeRectangles_->Editer(dessin_.analyse.rectangles, message)) return;
+    Redessiner();
+    if (!message.empty()) Informer(QString::fromStdString(message));
 }
 
 void TfmDessin::mnAProposClick() {

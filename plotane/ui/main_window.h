@@ -18,6 +18,14 @@ class QToolBar;
 namespace plotane::frame {
 class TfmRepere;
 }
+namespace plotane::analysis {
+class TfmEquation;
+class TfmInequations;
+class TfmIntegrale;
+class TfmMethodeDesRectangles;
+class TfmSuites;
+class TfmTableValeurs;
+} // namespace plotane::analysis
 namespace plotane::curves {
 class TfmAutresOptions;
 class TfmListeCourbesParametrees;
@@ -62,6 +70,12 @@ public:
     void mnFonctionClick();
     void mnParametriqueClick();
     void mnPolaireClick();
+    void mnSuiteRecurrenteClick();
+    void mnIntegraleClick();
+    void mnInquationsClick();
+    void mnEquationClick();
+    void mnTableValeursClick();
+    void mnMethodeRectanglesClick();
     void mnAProposClick();
     void Sommairedelaide1Click();
 
@@ -103,6 +117,12 @@ private:
     curves::TfmListeCourbesParametrees* listeParametrees_ = nullptr;
     TfmApropos* apropos_ = nullptr;
     curves::TfmListeCourbesPolaires* listePolaires_ = nullptr;
+    analysis::TfmSuites* suites_ = nullptr;
+    analysis::TfmIntegrale* integrale_ = nullptr;
+    analysis::TfmEquation* equation_ = nullptr;
+    analysis::TfmTableValeurs* tableValeurs_ = nullptr;
+    analysis::TfmInequations* inequations_ = nullptr;
+    analysis::TfmMethodeDesRectangles* methodeRectangles_ = nullptr;
 };
 
 } // namespace plotane::ui
