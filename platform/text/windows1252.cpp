@@ -63,4 +63,20 @@ std::optional<std::string> EncodeWindows1252(std::string_view utf8) {
     return out;
 }
 
+std::string EncodeWindows1252Lossy(std::string_view utf8, char replacement) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t at = 0; at < utf8.size();) {
+        const std::optional<char32_t> c = ReadUtf8(utf8, at);
+        if (!c) {
+            ++at; // a malformed byte stands for itself
+            out += replacement;
+            continue;
+        }
+        const std::optional<unsigned char> byte = ByteOf(*c);
+        out += byte ? static_cast<char>(*byte) : replacement;
+    }
+    return out;
+}
+
 } // namespace platform

@@ -15,4 +15,8 @@ std::string DecodeWindows1252(std::string_view bytes);
 // holds a character that has no byte in the code page.
 std::optional<std::string> EncodeWindows1252(std::string_view utf8);
 
+// The same for display text that must be stored whatever it holds: each
+// character without a byte, and each malformed byte, becomes `replacement`.
+std::string EncodeWindows1252Lossy(std::string_view utf8, char replacement = '?');
+
 } // namespace platform

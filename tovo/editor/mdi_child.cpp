@@ -375,7 +375,7 @@ void TMDIChild::ShowReport() {
     if (ReportNeedsSavedNetwork()) return;
     const auto report = simulation::ReportFileName(PathOf(fileName_));
     const std::string error =
-        simulation::EnsureReportFile(report, Windows1252ToUtf8(editor_.TopLevel().name));
+        simulation::EnsureReportFile(report, platform::DecodeWindows1252(editor_.TopLevel().name));
     if (!error.empty()) {
         dialogs_.Error(error);
         return;
@@ -387,7 +387,7 @@ void TMDIChild::ClearReport() {
     if (ReportNeedsSavedNetwork()) return;
     const auto report = simulation::ReportFileName(PathOf(fileName_));
     const std::string error =
-        simulation::ClearReportFile(report, Windows1252ToUtf8(editor_.TopLevel().name));
+        simulation::ClearReportFile(report, platform::DecodeWindows1252(editor_.TopLevel().name));
     if (!error.empty()) dialogs_.Error(error);
 }
 
@@ -502,8 +502,8 @@ bool TMDIChild::MayClose() {
         return false;
     }
     if (!editor_.Modified() || editor_.TopLevel().pointCount() == 0) return true;
-    switch (
-        dialogs_.AskYesNoCancel(texts::SaveQuestion(Windows1252ToUtf8(editor_.TopLevel().name)))) {
+    switch (dialogs_.AskYesNoCancel(
+        texts::SaveQuestion(platform::DecodeWindows1252(editor_.TopLevel().name)))) {
     case UserDialogs::Answer::Yes:
         return Save();
     case UserDialogs::Answer::No:

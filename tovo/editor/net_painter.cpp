@@ -1,7 +1,7 @@
 #include "tovo/editor/net_painter.h"
 
+#include "platform/text/windows1252.h"
 #include "tovo/editor/arc_geometry.h"
-#include "tovo/editor/windows1252.h"
 #include "tovo/network/text_format.h"
 
 #include <algorithm>
@@ -224,7 +224,7 @@ void PaintEdgeLabels(platform::Canvas& canvas, const NetRecord& net) {
 
 std::string EdgeLabelText(const NetRecord& net, const network::EdgeRecord& arc) {
     std::vector<std::string> parts;
-    if (net.viewFlags.edgeName) parts.push_back(Windows1252ToUtf8(arc.name));
+    if (net.viewFlags.edgeName) parts.push_back(platform::DecodeWindows1252(arc.name));
     if (net.viewFlags.edgeWeight) parts.push_back(network::FormatReal(arc.weight));
     if (net.viewFlags.edgeFlow) parts.push_back(network::FormatReal(arc.flow));
     std::string text;
@@ -239,7 +239,7 @@ std::string PointLabelText(const NetRecord& net, int k) {
     if (!net.IsPointNumber(k)) return {};
     const auto& p = net.point(k);
     std::string text;
-    if (net.viewFlags.pointName) text = Windows1252ToUtf8(p.name);
+    if (net.viewFlags.pointName) text = platform::DecodeWindows1252(p.name);
     if (net.viewFlags.tokens && !network::IsTransitionShape(p.shape)) {
         if (!text.empty()) text += '/';
         text += std::to_string(p.tokens);

@@ -1,9 +1,9 @@
 #include "tovo/editor/network_editor.h"
 
+#include "platform/text/windows1252.h"
 #include "tovo/editor/components.h"
 #include "tovo/editor/editor_texts.h"
 #include "tovo/editor/net_painter.h"
-#include "tovo/editor/windows1252.h"
 #include "tovo/network/graph_clipboard.h"
 #include "tovo/network/net_components.h"
 #include "tovo/network/net_geometry.h"
@@ -627,7 +627,7 @@ std::string NetworkEditor::HintAt(Position at) const {
         const auto& p = net.point(k);
         const auto& lineSet = shared_.options.popUpPoint;
         if (lineSet.name && !net.viewFlags.pointName)
-            lines.push_back("Name = " + Windows1252ToUtf8(p.name));
+            lines.push_back("Name = " + platform::DecodeWindows1252(p.name));
         if (lineSet.number && !net.OptionsOf(k).showNumber)
             lines.push_back("Number = " + std::to_string(k));
         if (lineSet.coordinates)
@@ -640,7 +640,7 @@ std::string NetworkEditor::HintAt(Position at) const {
         const auto& lineSet = shared_.options.popUpEdge;
         if (edge) {
             if (lineSet.name && !net.viewFlags.edgeName)
-                lines.push_back("Name = " + Windows1252ToUtf8(edge->name));
+                lines.push_back("Name = " + platform::DecodeWindows1252(edge->name));
             if (lineSet.weight && !net.viewFlags.edgeWeight)
                 lines.push_back("Weight = " + network::FormatReal(edge->weight));
             if (lineSet.flow && !net.viewFlags.edgeFlow)
@@ -791,7 +791,7 @@ void NetworkEditor::DeleteAll() {
     auto& net = Shown();
     if (net.pointCount() == 0) return;
     const std::string name = AtTopLevel() ? net.name : LevelName();
-    if (!dialogs_.Confirm(texts::DeleteAllQuestion(Windows1252ToUtf8(name)))) return;
+    if (!dialogs_.Confirm(texts::DeleteAllQuestion(platform::DecodeWindows1252(name)))) return;
     BeforeChange();
     for (int k = net.pointCount(); k >= 1; --k) {
         const std::vector<network::EdgeRecord> arcs(net.edges(k).begin(), net.edges(k).end());

@@ -2,7 +2,7 @@
 
 // Conversions between the stored texts and Qt strings.
 
-#include "tovo/editor/windows1252.h"
+#include "platform/text/windows1252.h"
 
 #include <QString>
 
@@ -23,11 +23,11 @@ inline std::filesystem::path PathOf(const QString& fileName) {
 }
 /// A stored Windows-1252 name for display.
 inline QString FromStored(std::string_view bytes) {
-    return FromUtf8(Windows1252ToUtf8(bytes));
+    return FromUtf8(platform::DecodeWindows1252(bytes));
 }
 /// Display text to store, cut to `maxLength` bytes.
 inline std::string ToStored(const QString& text, std::size_t maxLength) {
-    return Utf8ToWindows1252(ToUtf8(text)).substr(0, maxLength);
+    return platform::EncodeWindows1252Lossy(ToUtf8(text)).substr(0, maxLength);
 }
 
 } // namespace tovo::editor

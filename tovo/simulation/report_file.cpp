@@ -3,7 +3,7 @@
 #include "platform/files/atomic_write.h"
 #include "platform/files/read_file.h"
 #include "platform/text/lines.h"
-#include "tovo/editor/windows1252.h"
+#include "platform/text/windows1252.h"
 
 #include <system_error>
 
@@ -19,7 +19,7 @@ std::string DisplayName(const std::filesystem::path& path) {
 std::string Encoded(const std::vector<std::string>& utf8Lines) {
     std::vector<std::string> lines;
     lines.reserve(utf8Lines.size());
-    for (const auto& line : utf8Lines) lines.push_back(editor::Utf8ToWindows1252(line));
+    for (const auto& line : utf8Lines) lines.push_back(platform::EncodeWindows1252Lossy(line));
     return platform::JoinLinesCrLf(lines);
 }
 
@@ -77,7 +77,7 @@ bool ReadReportLines(const std::filesystem::path& report, std::vector<std::strin
     if (!read.bytes) return false;
     lines.clear();
     for (const auto& line : platform::SplitLines(*read.bytes))
-        lines.push_back(editor::Windows1252ToUtf8(line));
+        lines.push_back(platform::DecodeWindows1252(line));
     return true;
 }
 

@@ -32,5 +32,19 @@ TEST(Windows1252, RefusesWhatItCannotEncode) {
         EXPECT_FALSE(EncodeWindows1252(text).has_value()) << text;
 }
 
+TEST(Windows1252, LossyEncodingReplacesOnlyWhatHasNoByte) {
+    // U+0416 (Cyrillic) has no byte; a stray continuation byte and a sequence
+    // cut short are malformed, each of their bytes replaced on its own.
+    EXPECT_EQ(EncodeWindows1252Lossy("a\xD0\x96"
+                                     "b\x80"
+                                     "c\xE2\x82"
+                                     "d"),
+              "a?b?c??d");
+    EXPECT_EQ(EncodeWindows1252Lossy("Caf\xC3\xA9 \xE2\x82\xAC", '_'), "Caf\xE9 \x80");
+    EXPECT_EQ(EncodeWindows1252Lossy("\xF0\x9F\x98\x80", '_'), "_");
+    const std::string name = "Caf\xE9 \x80 \x9D";
+    EXPECT_EQ(EncodeWindows1252Lossy(DecodeWindows1252(name)), name);
+}
+
 } // namespace
 } // namespace platform

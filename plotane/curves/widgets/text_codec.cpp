@@ -5,13 +5,7 @@
 namespace plotane::curves {
 
 std::string VersWindows1252(const QString& text, char remplacant) {
-    if (auto bytes = platform::EncodeWindows1252(text.toStdString())) return *bytes;
-    std::string result;
-    for (const QChar c : text) {
-        const auto one = platform::EncodeWindows1252(QString(c).toStdString());
-        result += one ? *one : std::string(1, remplacant);
-    }
-    return result;
+    return platform::EncodeWindows1252Lossy(text.toStdString(), remplacant);
 }
 
 QString DepuisWindows1252(const std::string& bytes) {
