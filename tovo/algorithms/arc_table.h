@@ -21,8 +21,8 @@ class NetArcs {
 public:
     explicit NetArcs(const network::NetRecord& net) : net_(net) {}
 
-    [[nodiscard]] int pointCount() const { return net_.pointCount(); }
-    [[nodiscard]] std::span<const network::EdgeRecord> from(int p) const { return net_.edges(p); }
+    [[nodiscard]] int PointCount() const { return net_.PointCount(); }
+    [[nodiscard]] std::span<const network::EdgeRecord> from(int p) const { return net_.Edges(p); }
 
 private:
     const network::NetRecord& net_;
@@ -32,7 +32,7 @@ class ArcTable {
 public:
     explicit ArcTable(const network::NetRecord& net);
 
-    [[nodiscard]] int pointCount() const { return static_cast<int>(offsets_.size()) - 2; }
+    [[nodiscard]] int PointCount() const { return static_cast<int>(offsets_.size()) - 2; }
     /// Arcs leaving point p (1..N) in list order.
     [[nodiscard]] std::span<const Arc> from(int p) const {
         return {arcs_.data() + offsets_[p], arcs_.data() + offsets_[p + 1]};

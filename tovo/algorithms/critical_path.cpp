@@ -14,7 +14,7 @@ namespace {
 /// The arcs of a cycle (from, to), found by a depth-first search started at
 /// `first` and then at every other point; empty when there is none.
 std::vector<std::pair<int, int>> FindCycle(const ArcTable& arcs, int first) {
-    const int n = arcs.pointCount();
+    const int n = arcs.PointCount();
     enum class State { New, Open, Done };
     std::vector<State> state(static_cast<std::size_t>(n) + 1, State::New);
     std::vector<int> parent(static_cast<std::size_t>(n) + 1, 0);
@@ -67,10 +67,10 @@ std::string Cell(double value) {
 } // namespace
 
 CriticalTerminals FindCriticalTerminals(const network::NetRecord& net) {
-    const int n = net.pointCount();
+    const int n = net.PointCount();
     std::vector<bool> hasIncoming(static_cast<std::size_t>(n) + 1, false);
     for (int p = 1; p <= n; ++p)
-        for (const auto& arc : net.edges(p)) hasIncoming[arc.target] = true;
+        for (const auto& arc : net.Edges(p)) hasIncoming[arc.target] = true;
     CriticalTerminals terminals;
     int sources = 0;
     int sinks = 0;
@@ -79,7 +79,7 @@ CriticalTerminals FindCriticalTerminals(const network::NetRecord& net) {
             ++sources;
             terminals.source = p;
         }
-        if (net.edges(p).empty()) {
+        if (net.Edges(p).empty()) {
             ++sinks;
             terminals.sink = p;
         }
@@ -106,7 +106,7 @@ CriticalPathResult RunCriticalPath(network::NetRecord& net, const ReportClock& c
         outcome.report = Refusal(terminals.warning);
         return outcome;
     }
-    const int n = net.pointCount();
+    const int n = net.PointCount();
     const int source = terminals.source;
     const int sink = terminals.sink;
     const ArcTable arcs(net);
@@ -149,7 +149,7 @@ CriticalPathResult RunCriticalPath(network::NetRecord& net, const ReportClock& c
         return std::abs(value) <= tolerance ? 0.0 : value;
     };
     for (int p = 1; p <= n; ++p)
-        for (auto& arc : net.edgesForUpdate(p))
+        for (auto& arc : net.EdgesForUpdate(p))
             arc.flow = reserveOf(std::abs(late[arc.target] - (early[p] + arc.weight)));
     net.modified = true;
     net.source = static_cast<std::uint16_t>(source);
@@ -159,7 +159,7 @@ CriticalPathResult RunCriticalPath(network::NetRecord& net, const ReportClock& c
     // against a rounding that breaks the chain.
     std::vector<int> path{source};
     for (int p = source; p != sink && static_cast<int>(path.size()) <= n;) {
-        const auto out = net.edges(p);
+        const auto out = net.Edges(p);
         const auto next =
             std::find_if(out.begin(), out.end(), [](const auto& arc) { return arc.flow == 0.0; });
         if (next == out.end()) break;
@@ -169,7 +169,7 @@ CriticalPathResult RunCriticalPath(network::NetRecord& net, const ReportClock& c
 
     ProcedureResult& result = outcome.report;
     for (int p = 1; p <= n; ++p)
-        for (const auto& arc : net.edges(p))
+        for (const auto& arc : net.Edges(p))
             if (arc.flow == 0.0) result.highlights.push_back(ArcHighlight(p, arc.target));
 
     const std::string s = std::to_string(source);
@@ -195,7 +195,7 @@ CriticalPathResult RunCriticalPath(network::NetRecord& net, const ReportClock& c
     report.Line(PadLeft("                    Event", 28) + PadLeft("    E.Start", 12) +
                 PadLeft("    L.Start", 12) + PadLeft("    Reserve", 12));
     for (int p = 1; p <= n; ++p)
-        report.Line(PadLeft(net.point(p).name + " (" + NumberInTable(p, n) + ")", 28) +
+        report.Line(PadLeft(net.Point(p).name + " (" + NumberInTable(p, n) + ")", 28) +
                     Cell(early[p]) + Cell(late[p]) + Cell(reserveOf(late[p] - early[p])));
     report.Line();
     report.Line();
@@ -205,7 +205,7 @@ CriticalPathResult RunCriticalPath(network::NetRecord& net, const ReportClock& c
                 PadLeft("    Reserve", 12));
     int row = 0;
     for (int p = 1; p <= n; ++p) {
-        for (const auto& arc : net.edges(p)) {
+        for (const auto& arc : net.Edges(p)) {
             std::string pair("(");
             pair.append(std::to_string(p))
                 .append(",")

@@ -28,7 +28,7 @@ struct PathTree {
 /// point). `length(p, i, arc)` gives the length of the i-th arc of point p.
 template <class Arcs, class Length>
 [[nodiscard]] PathTree Dijkstra(const Arcs& arcs, int source, int stopAt, Length&& length) {
-    const auto size = static_cast<std::size_t>(arcs.pointCount()) + 1;
+    const auto size = static_cast<std::size_t>(arcs.PointCount()) + 1;
     PathTree tree{std::vector<double>(size, kUnreached), std::vector<int>(size, 0)};
     std::vector<bool> settled(size, false);
     using Entry = std::pair<double, int>; // the pair order breaks ties by point number

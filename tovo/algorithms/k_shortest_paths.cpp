@@ -20,9 +20,9 @@ struct InArc {
 };
 
 std::vector<std::vector<InArc>> IncomingArcs(const network::NetRecord& net) {
-    std::vector<std::vector<InArc>> incoming(static_cast<std::size_t>(net.pointCount()) + 1);
-    for (int p = 1; p <= net.pointCount(); ++p)
-        for (const auto& arc : net.edges(p)) incoming[arc.target].push_back({p, arc.weight});
+    std::vector<std::vector<InArc>> incoming(static_cast<std::size_t>(net.PointCount()) + 1);
+    for (int p = 1; p <= net.PointCount(); ++p)
+        for (const auto& arc : net.Edges(p)) incoming[arc.target].push_back({p, arc.weight});
     for (auto& list : incoming)
         std::stable_sort(list.begin(), list.end(),
                          [](const InArc& x, const InArc& y) { return x.from < y.from; });
@@ -47,7 +47,7 @@ bool MergeSmallest(std::vector<double>& list, std::vector<double>& candidates, s
 KShortestLengths ComputeKShortestLengths(const network::NetRecord& net,
                                          const KShortestRequest& request,
                                          const KeepGoing& keepGoing) {
-    const int n = net.pointCount();
+    const int n = net.PointCount();
     const auto k = static_cast<std::size_t>(std::clamp(request.k, 1, kMaxK));
     KShortestLengths found;
     found.lengths.resize(static_cast<std::size_t>(n) + 1);
@@ -106,7 +106,7 @@ KShortestLengths ComputeKShortestLengths(const network::NetRecord& net,
 
 std::vector<int> RebuildPath(const network::NetRecord& net, const KShortestLengths& found,
                              int source, int sink, double length) {
-    const int n = net.pointCount();
+    const int n = net.PointCount();
     if (!net.IsPointNumber(source) || !net.IsPointNumber(sink) ||
         found.lengths.size() != static_cast<std::size_t>(n) + 1)
         return {};
@@ -146,7 +146,7 @@ std::vector<int> RebuildPath(const network::NetRecord& net, const KShortestLengt
 
 ProcedureResult RunKShortestPaths(network::NetRecord& net, const KShortestRequest& request,
                                   const ReportClock& clock, const KeepGoing& keepGoing) {
-    if (net.pointCount() < 2) return Refusal(std::string(kTrivialNetworkWarning));
+    if (net.PointCount() < 2) return Refusal(std::string(kTrivialNetworkWarning));
     if (auto warning = SourceWarning(net, request.source)) return Refusal(std::move(*warning));
     if (auto warning = SinkWarning(net, request.source, request.sink))
         return Refusal(std::move(*warning));

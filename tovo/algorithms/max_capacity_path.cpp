@@ -13,7 +13,7 @@ namespace tovo::algorithms {
 CapacityPath MaxCapacityPath(const network::NetRecord& net, int source, int sink) {
     CapacityPath result;
     if (!net.IsPointNumber(source) || !net.IsPointNumber(sink) || source == sink) return result;
-    const auto size = static_cast<std::size_t>(net.pointCount()) + 1;
+    const auto size = static_cast<std::size_t>(net.PointCount()) + 1;
     constexpr double kNone = -1.0;
     std::vector<double> width(size, kNone);
     std::vector<int> predecessor(size, 0);
@@ -30,7 +30,7 @@ CapacityPath MaxCapacityPath(const network::NetRecord& net, int source, int sink
         if (settled[p] || w != width[p]) continue;
         settled[p] = true;
         if (p == sink) break;
-        for (const auto& arc : net.edges(p)) {
+        for (const auto& arc : net.Edges(p)) {
             const int q = arc.target;
             const double through = std::min(w, arc.weight);
             if (settled[q] || !(through > width[q])) continue;
@@ -55,7 +55,7 @@ CapacityPath MaxCapacityPath(const network::NetRecord& net, int source, int sink
 
 ProcedureResult RunMaxCapacityPath(network::NetRecord& net, int source, int sink,
                                    const ReportClock& clock) {
-    if (net.pointCount() < 2) return Refusal(std::string(kNoCapacityPathWarning));
+    if (net.PointCount() < 2) return Refusal(std::string(kNoCapacityPathWarning));
     if (auto warning = SourceWarning(net, source)) return Refusal(std::move(*warning));
     if (auto warning = SinkWarning(net, source, sink)) return Refusal(std::move(*warning));
     net.source = static_cast<std::uint16_t>(source);

@@ -19,10 +19,10 @@ struct ArcList {
         double weight;
     };
     explicit ArcList(const network::NetRecord& net)
-        : first(static_cast<std::size_t>(net.pointCount()) + 2, 0) {
-        const int n = net.pointCount();
+        : first(static_cast<std::size_t>(net.PointCount()) + 2, 0) {
+        const int n = net.PointCount();
         for (int p = 1; p <= n; ++p) {
-            const auto list = net.edges(p);
+            const auto list = net.Edges(p);
             first[p + 1] = first[p] + list.size();
             for (const auto& arc : list) arcs.push_back({arc.target, arc.weight});
         }
@@ -191,14 +191,14 @@ MaxFlow ComputeMaxFlow(const network::NetRecord& net, int source, int sink) {
 
 ProcedureResult RunMaxFlow(network::NetRecord& net, int source, int sink,
                            const ReportClock& clock) {
-    if (net.pointCount() < 2) return Refusal(std::string(kTrivialNetworkWarning));
+    if (net.PointCount() < 2) return Refusal(std::string(kTrivialNetworkWarning));
     if (auto warning = SourceWarning(net, source)) return Refusal(std::move(*warning));
     if (auto warning = SinkWarning(net, source, sink)) return Refusal(std::move(*warning));
     net.source = static_cast<std::uint16_t>(source);
     net.sink = static_cast<std::uint16_t>(sink);
     const MaxFlow flow = ComputeMaxFlow(net, source, sink);
-    for (int p = 1; p <= net.pointCount(); ++p) {
-        const auto arcs = net.edgesForUpdate(p);
+    for (int p = 1; p <= net.PointCount(); ++p) {
+        const auto arcs = net.EdgesForUpdate(p);
         for (std::size_t i = 0; i < arcs.size(); ++i) arcs[i].flow = flow.FlowOf(p, i);
     }
     net.modified = true;
@@ -213,8 +213,8 @@ ProcedureResult RunMaxFlow(network::NetRecord& net, int source, int sink,
     result.highlights.push_back(PointHighlight(sink, kBlue));
     std::vector<std::string> items;
     const double epsilon = 1e-9;
-    for (int p = 1; p <= net.pointCount(); ++p) {
-        for (const auto& arc : net.edges(p)) {
+    for (int p = 1; p <= net.PointCount(); ++p) {
+        for (const auto& arc : net.Edges(p)) {
             if (net.IsUndirNet() && arc.target < p) continue; // once per edge
             result.highlights.push_back(
                 ArcHighlight(p, arc.target, FlowColour(arc.flow, arc.weight, epsilon)));

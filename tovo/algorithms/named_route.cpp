@@ -6,8 +6,8 @@ std::optional<std::vector<std::string>> PointNames(const network::NetRecord& net
                                                    const std::vector<int>& points) {
     std::vector<std::string> names;
     for (const int p : points) {
-        if (!net.IsPointNumber(p) || net.point(p).name == kNoName) return std::nullopt;
-        names.push_back(net.point(p).name);
+        if (!net.IsPointNumber(p) || net.Point(p).name == kNoName) return std::nullopt;
+        names.push_back(net.Point(p).name);
     }
     return names;
 }

@@ -37,8 +37,8 @@ ReportWriter::ReportWriter(const std::vector<std::string_view>& titleLines,
     Line("                Time : " + clock.time);
     Line("                Date : " + clock.date);
     Line("             NetWork : " + net.name);
-    Line("                Type : " + std::string(net.typeName()));
-    Line("    Number of Points : " + std::to_string(net.pointCount()));
+    Line("                Type : " + std::string(net.TypeName()));
+    Line("    Number of Points : " + std::to_string(net.PointCount()));
     Line("    Number of Edges  : " + std::to_string(net.EdgeCount()));
     Line();
     Line(std::string(kIndent) + std::string(45, '-'));

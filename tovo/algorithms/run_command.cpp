@@ -100,7 +100,7 @@ std::variant<int, std::string> PointOption(const std::optional<int>& value, std:
                std::string(name) + " N.";
     if (!net.IsPointNumber(*value))
         return "Point " + std::to_string(*value) + " does not exist: the network has " +
-               std::to_string(net.pointCount()) + " points.";
+               std::to_string(net.PointCount()) + " points.";
     return *value;
 }
 

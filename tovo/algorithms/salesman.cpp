@@ -16,7 +16,7 @@ class BranchAndBound {
 public:
     BranchAndBound(const network::NetRecord& net, int source, const KeepGoing& keepGoing,
                    const CycleFound& onCycle)
-        : arcs_(net), n_(net.pointCount()), source_(source), keepGoing_(keepGoing),
+        : arcs_(net), n_(net.PointCount()), source_(source), keepGoing_(keepGoing),
           onCycle_(onCycle), visited_(static_cast<std::size_t>(n_) + 1, false),
           smallestOut_(static_cast<std::size_t>(n_) + 1, network::kMaxWeight),
           smallestIn_(static_cast<std::size_t>(n_) + 1, network::kMaxWeight),
@@ -148,14 +148,14 @@ void WriteCycle(ReportWriter& report, int counter, const std::vector<int>& cycle
 } // namespace
 
 bool StronglyConnected(const network::NetRecord& net) {
-    const int n = net.pointCount();
+    const int n = net.PointCount();
     if (n < 2) return true;
     // Every point is reachable from point 1, and point 1 from every point
     // (searched over the reversed arcs).
     const auto forward = ReachableFrom(net, 1);
     std::vector<std::vector<int>> reversed(static_cast<std::size_t>(n) + 1);
     for (int p = 1; p <= n; ++p)
-        for (const auto& arc : net.edges(p)) reversed[arc.target].push_back(p);
+        for (const auto& arc : net.Edges(p)) reversed[arc.target].push_back(p);
     std::vector<bool> backward(static_cast<std::size_t>(n) + 1, false);
     std::vector<int> stack{1};
     backward[1] = true;
@@ -175,13 +175,13 @@ bool StronglyConnected(const network::NetRecord& net) {
 
 SalesmanSearch SolveSalesman(const network::NetRecord& net, int source, const KeepGoing& keepGoing,
                              const CycleFound& onCycle) {
-    if (!net.IsPointNumber(source) || net.pointCount() < 2) return {};
+    if (!net.IsPointNumber(source) || net.PointCount() < 2) return {};
     return BranchAndBound(net, source, keepGoing, onCycle).Run();
 }
 
 ProcedureResult RunSalesman(network::NetRecord& net, int source, const ReportClock& clock,
                             const KeepGoing& keepGoing) {
-    if (net.pointCount() < 2) return Refusal(std::string(kTrivialSalesmanWarning));
+    if (net.PointCount() < 2) return Refusal(std::string(kTrivialSalesmanWarning));
     if (!net.IsPointNumber(source)) return Refusal(std::string(kNoHamiltonianCycleWarning));
     if (!StronglyConnected(net)) return Refusal(std::string(kNoHamiltonianCycleWarning));
     net.source = static_cast<std::uint16_t>(source);

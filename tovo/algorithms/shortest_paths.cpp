@@ -41,7 +41,7 @@ struct SubNetSearch {
         subNet.source = 1;
         subNet.sink = 2;
         double length = -1.0;
-        if (subNet.pointCount() >= 2 && depth < kMaxNesting)
+        if (subNet.PointCount() >= 2 && depth < kMaxNesting)
             length = Distance(subNet, 1, 2, depth + 1, nullptr);
         if (length < 0) {
             warnings.push_back("No Path" + std::string(" in decomposition of the ") + subNet.name);
@@ -69,7 +69,7 @@ SinglePairPath ShortestPathThroughSubNets(network::NetRecord& net, int source, i
 
 ProcedureResult RunShortestPath(network::NetRecord& net, int source, int sink,
                                 const ReportClock& clock) {
-    if (net.pointCount() < 2) return Refusal(std::string(kTrivialShortestPathWarning));
+    if (net.PointCount() < 2) return Refusal(std::string(kTrivialShortestPathWarning));
     if (auto warning = SourceWarning(net, source)) return Refusal(std::move(*warning));
     if (auto warning = SinkWarning(net, source, sink)) return Refusal(std::move(*warning));
     net.source = static_cast<std::uint16_t>(source);
@@ -104,7 +104,7 @@ ProcedureResult RunShortestPath(network::NetRecord& net, int source, int sink,
 }
 
 ProcedureResult RunAllShortestPaths(network::NetRecord& net, int source, const ReportClock& clock) {
-    if (net.pointCount() < 2) return Refusal(std::string(kTrivialNetworkWarning));
+    if (net.PointCount() < 2) return Refusal(std::string(kTrivialNetworkWarning));
     if (auto warning = SourceWarning(net, source)) return Refusal(std::move(*warning));
     net.source = static_cast<std::uint16_t>(source);
     const PathTree tree = Dijkstra(NetArcs(net), source);
@@ -115,7 +115,7 @@ ProcedureResult RunAllShortestPaths(network::NetRecord& net, int source, const R
     report.Line("    The Lengths of the Shortest Paths from " + s + " to other Points" + " :");
     ProcedureResult result;
     std::vector<std::string> items;
-    for (int j = 1; j <= net.pointCount(); ++j) {
+    for (int j = 1; j <= net.PointCount(); ++j) {
         if (j == source) continue;
         const double d = tree.distance[j];
         const std::string value = d >= kUnreached ? "No Path" : network::FormatReal(d);

@@ -8,7 +8,7 @@
 namespace tovo::algorithms {
 
 SpanningTree PrimTree(const network::NetRecord& net) {
-    const int n = net.pointCount();
+    const int n = net.PointCount();
     SpanningTree tree;
     if (n < 1) return tree;
     std::vector<double> key(static_cast<std::size_t>(n) + 1, network::kMaxWeight);
@@ -20,7 +20,7 @@ SpanningTree PrimTree(const network::NetRecord& net) {
 
     const auto addToTree = [&](int p) {
         inTree[p] = true;
-        for (const auto& arc : net.edges(p)) {
+        for (const auto& arc : net.Edges(p)) {
             const int q = arc.target;
             if (inTree[q] || !(arc.weight < key[q])) continue;
             key[q] = arc.weight;
@@ -43,7 +43,7 @@ SpanningTree PrimTree(const network::NetRecord& net) {
 }
 
 ProcedureResult RunSpanningTree(const network::NetRecord& net, const ReportClock& clock) {
-    if (net.pointCount() < 2 || net.EdgeCount() == 0)
+    if (net.PointCount() < 2 || net.EdgeCount() == 0)
         return Refusal(std::string(kTrivialTreeWarning));
     const SpanningTree tree = PrimTree(net);
     // Keys of unreached points stay at the missing-value mark: no tree to print.

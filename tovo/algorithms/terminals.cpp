@@ -5,13 +5,13 @@
 namespace tovo::algorithms {
 
 std::vector<bool> ReachableFrom(const network::NetRecord& net, int source) {
-    std::vector<bool> reached(static_cast<std::size_t>(net.pointCount()) + 1, false);
+    std::vector<bool> reached(static_cast<std::size_t>(net.PointCount()) + 1, false);
     if (!net.IsPointNumber(source)) return reached;
     std::vector<int> stack{source};
     while (!stack.empty()) {
         const int p = stack.back();
         stack.pop_back();
-        for (const auto& arc : net.edges(p)) {
+        for (const auto& arc : net.Edges(p)) {
             if (!net.IsPointNumber(arc.target) || reached[arc.target]) continue;
             reached[arc.target] = true;
             stack.push_back(arc.target);
@@ -22,7 +22,7 @@ std::vector<bool> ReachableFrom(const network::NetRecord& net, int source) {
 
 std::optional<std::string> SourceWarning(const network::NetRecord& net, int source) {
     const auto reached = ReachableFrom(net, source);
-    for (int k = 1; k <= net.pointCount(); ++k)
+    for (int k = 1; k <= net.PointCount(); ++k)
         if (k != source && reached[k]) return std::nullopt;
     return "You have Selected Source - " + std::to_string(source) + ".\r\n" +
            "There are not Paths to other Points.";

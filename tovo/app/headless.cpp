@@ -61,11 +61,11 @@ int RunConvert(const Convert& command, std::ostream& err) {
 int RunInfo(const ShowInfo& command, std::ostream& out, std::ostream& err) {
     const auto net = Load(command.file, err);
     if (!net) return kExitBadInput;
-    out << "Type: " << net->typeName() << '\n'
-        << "Points: " << net->pointCount() << '\n'
+    out << "Type: " << net->TypeName() << '\n'
+        << "Points: " << net->PointCount() << '\n'
         << "Edges: " << net->EdgeCount() << '\n';
-    for (int k = 1; k <= net->pointCount(); ++k) {
-        const auto& p = net->point(k);
+    for (int k = 1; k <= net->PointCount(); ++k) {
+        const auto& p = net->Point(k);
         out << "Point " << k << ": \"" << platform::DecodeWindows1252(p.name) << "\" (" << p.x
             << ", " << p.y << ")\n";
     }

@@ -48,13 +48,13 @@ void AddArrow(ArcPath& path) {
 } // namespace
 
 bool IsDirectedType(const network::NetRecord& net) {
-    return !net.IsUndirNet() && net.typeIndex() != 0;
+    return !net.IsUndirNet() && net.TypeIndex() != 0;
 }
 
 double OutlineDistance(const network::NetRecord& net, int k, double ux, double uy) {
     const double r = net.OptionsOf(k).radius;
     const double ax = std::abs(ux), ay = std::abs(uy);
-    switch (static_cast<network::PointShape>(net.point(k).shape)) {
+    switch (static_cast<network::PointShape>(net.Point(k).shape)) {
     case network::PointShape::Square:
     case network::PointShape::RoundedSquare:
         return r / std::max({ax, ay, 1e-9});
@@ -72,8 +72,8 @@ double OutlineDistance(const network::NetRecord& net, int k, double ux, double u
 ArcPath PathOfArc(const network::NetRecord& net, int a, int b, std::uint32_t edgeType,
                   bool withArrow) {
     ArcPath path;
-    const auto& from = net.point(a);
-    const auto& to = net.point(b);
+    const auto& from = net.Point(a);
+    const auto& to = net.Point(b);
     const int dx = to.x - from.x;
     const int dy = to.y - from.y;
     const bool elbow = edgeType >= 3 && edgeType <= 6 && std::abs(dx) >= 24 && std::abs(dy) >= 24;

@@ -5,11 +5,11 @@ namespace tovo::editor {
 EnabledItems EnabledItemsFor(const network::NetRecord& shown, bool atTopLevel,
                              const network::NetRecord& graphClipboard) {
     EnabledItems items;
-    const int n = shown.pointCount();
+    const int n = shown.PointCount();
     const int edges = shown.EdgeCount();
     const auto& view = shown.viewFlags;
     items.tableTab = n >= 2 && edges >= 1;
-    items.paste = graphClipboard.pointCount() > 0 && graphClipboard.typeName() == shown.typeName();
+    items.paste = graphClipboard.PointCount() > 0 && graphClipboard.TypeName() == shown.TypeName();
     items.copy = n > 1;
     items.hideAllAttributes =
         view.edgeName || view.edgeWeight || view.edgeFlow || view.pointName || view.tokens;

@@ -95,7 +95,7 @@ void RunHeld(const ProcedureContext& context, const Search& search, bool showPro
 void RunExact(props::ExactMode mode, const ProcedureContext& context) {
     const network::NetRecord& net = context.editor.Shown();
     // Refused before a Result Window opens.
-    if (net.pointCount() < 2) {
+    if (net.PointCount() < 2) {
         context.dialogs.Warning(props::kTrivialGraphWarning);
         return;
     }
@@ -116,7 +116,7 @@ void RunAutomorphisms(props::AutomorphismOrder order, const ProcedureContext& co
 
 void SelectHamiltonianSource(props::HamiltonKind kind, const ProcedureContext& context) {
     const network::NetRecord& net = context.editor.Shown();
-    if (net.pointCount() == 0 || !props::IsConnected(net)) {
+    if (net.PointCount() == 0 || !props::IsConnected(net)) {
         context.dialogs.Warning(props::kHamiltonNotConnectedWarning);
         return;
     }

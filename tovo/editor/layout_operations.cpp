@@ -27,8 +27,8 @@ std::int32_t RoundHalfEven(double value) {
 
 std::vector<int> SelectedPoints(const NetRecord& net) {
     std::vector<int> selected;
-    for (int k = 1; k <= net.pointCount(); ++k)
-        if (net.point(k).selected) selected.push_back(k);
+    for (int k = 1; k <= net.PointCount(); ++k)
+        if (net.Point(k).selected) selected.push_back(k);
     return selected;
 }
 
@@ -39,8 +39,8 @@ std::int64_t Span(const Extent& e, Axis axis) {
 void ShiftTo(NetRecord& net, const std::vector<int>& points, std::int32_t left, std::int32_t top) {
     const Extent e = ExtentOf(net, points);
     for (const int k : points) {
-        net.point(k).x += left - e.minX;
-        net.point(k).y += top - e.minY;
+        net.Point(k).x += left - e.minX;
+        net.Point(k).y += top - e.minY;
     }
 }
 
@@ -53,7 +53,7 @@ int SelectedCount(const NetRecord& net) {
 std::vector<int> TargetPoints(const NetRecord& net) {
     std::vector<int> selected = SelectedPoints(net);
     if (selected.size() > 1) return selected;
-    std::vector<int> all(static_cast<std::size_t>(net.pointCount()));
+    std::vector<int> all(static_cast<std::size_t>(net.PointCount()));
     std::iota(all.begin(), all.end(), 1);
     return all;
 }
@@ -63,7 +63,7 @@ Extent ExtentOf(const NetRecord& net, const std::vector<int>& points) {
     Extent e{std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min(),
              std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min()};
     for (const int k : points) {
-        const auto& p = net.point(k);
+        const auto& p = net.Point(k);
         e.minX = std::min(e.minX, p.x);
         e.maxX = std::max(e.maxX, p.x);
         e.minY = std::min(e.minY, p.y);
@@ -82,7 +82,7 @@ bool ScaleAxis(NetRecord& net, Axis axis, int step, bool grow) {
     const double factor =
         static_cast<double>(grow ? span + step : span - step) / static_cast<double>(span);
     for (const int k : points) {
-        std::int32_t& c = Coordinate(net.point(k), axis);
+        std::int32_t& c = Coordinate(net.Point(k), axis);
         c = RoundHalfEven(static_cast<double>(centre) +
                           std::nearbyint(factor * static_cast<double>(c - centre)));
     }
@@ -92,10 +92,10 @@ bool ScaleAxis(NetRecord& net, Axis axis, int step, bool grow) {
 
 void ShiftPoints(NetRecord& net, std::int32_t dx, std::int32_t dy) {
     for (const int k : TargetPoints(net)) {
-        net.point(k).x += dx;
-        net.point(k).y += dy;
+        net.Point(k).x += dx;
+        net.Point(k).y += dy;
     }
-    if (net.pointCount() > 0) net.modified = true;
+    if (net.PointCount() > 0) net.modified = true;
 }
 
 void FitToWindow(NetRecord& net, int width, int height, int step) {
@@ -128,16 +128,16 @@ bool AlignSelection(NetRecord& net, AlignSide side) {
     // Points lined up on x must stay apart in y, and the other way round.
     const Axis across = vertical ? Axis::Y : Axis::X;
     std::sort(selected.begin(), selected.end(), [&](int a, int b) {
-        return CoordinateOf(net.point(a), across) < CoordinateOf(net.point(b), across);
+        return CoordinateOf(net.Point(a), across) < CoordinateOf(net.Point(b), across);
     });
     for (std::size_t i = 1; i < selected.size(); ++i)
-        if (std::int64_t{CoordinateOf(net.point(selected[i]), across)} -
-                CoordinateOf(net.point(selected[i - 1]), across) <
+        if (std::int64_t{CoordinateOf(net.Point(selected[i]), across)} -
+                CoordinateOf(net.Point(selected[i - 1]), across) <
             10)
             return false;
     const Extent e = ExtentOf(net, selected);
     for (const int k : selected) {
-        auto& p = net.point(k);
+        auto& p = net.Point(k);
         switch (side) {
         case AlignSide::Left:
             p.x = e.minX;
@@ -163,14 +163,14 @@ bool SpaceEqually(NetRecord& net, Axis axis) {
     const auto n = static_cast<std::int64_t>(selected.size());
     if (n <= 2) return false;
     std::stable_sort(selected.begin(), selected.end(), [&](int a, int b) {
-        return CoordinateOf(net.point(a), axis) < CoordinateOf(net.point(b), axis);
+        return CoordinateOf(net.Point(a), axis) < CoordinateOf(net.Point(b), axis);
     });
-    const std::int64_t low = CoordinateOf(net.point(selected.front()), axis);
-    const std::int64_t high = CoordinateOf(net.point(selected.back()), axis);
+    const std::int64_t low = CoordinateOf(net.Point(selected.front()), axis);
+    const std::int64_t high = CoordinateOf(net.Point(selected.back()), axis);
     if (2 * n * net.defaultOptions.radius >= high - low) return false;
     const std::int64_t d = (high - low) / (n - 1);
     for (std::int64_t k = 2; k <= n - 1; ++k)
-        Coordinate(net.point(selected[static_cast<std::size_t>(k - 1)]), axis) =
+        Coordinate(net.Point(selected[static_cast<std::size_t>(k - 1)]), axis) =
             static_cast<std::int32_t>(low + d * (k - 1));
     net.modified = true;
     return true;
@@ -197,7 +197,7 @@ bool FillToEllipse(NetRecord& net, const Rectangle& band) {
         int nearest = 0;
         std::int64_t best = std::numeric_limits<std::int64_t>::max();
         for (const int point : selected) {
-            const auto& p = net.point(point);
+            const auto& p = net.Point(point);
             if (!p.selected) continue;
             const double dx = static_cast<double>(p.x) - slotX;
             const double dy = static_cast<double>(p.y) - slotY;
@@ -207,7 +207,7 @@ bool FillToEllipse(NetRecord& net, const Rectangle& band) {
                 nearest = point;
             }
         }
-        auto& p = net.point(nearest);
+        auto& p = net.Point(nearest);
         p.x = slotX;
         p.y = slotY;
         p.selected = false;

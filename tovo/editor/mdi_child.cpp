@@ -211,7 +211,7 @@ void TMDIChild::Redraw() {
     const EnabledItems items = editor_.Enabled();
     resetButton_->setEnabled(editor_.ResetEnabled() || petri_.running());
     upLevelButton_->setEnabled(!editor_.AtTopLevel());
-    typeLabel_->setText(FromUtf8(editor_.Shown().typeName()));
+    typeLabel_->setText(FromUtf8(editor_.Shown().TypeName()));
     // "Ready" already shows in the coordinate label while no command runs.
     statusLabel_->setText(editor_.Prompt() == texts::kReady ? QString() : StatusPrompt());
     tabs_->setTabVisible(1, items.tableTab);
@@ -327,7 +327,7 @@ void TMDIChild::OnDoubleClick(DoubleClickTarget target) {
     if (target.kind == DoubleClickTarget::Kind::Point && sharedDialogs_.point &&
         net.IsPointNumber(target.a)) {
         const int k = target.a;
-        sharedDialogs_.point->Load(k, net.point(k), net.defaultOptions,
+        sharedDialogs_.point->Load(k, net.Point(k), net.defaultOptions,
                                    editor_.ShowsHighlights() || petri_.running());
         if (sharedDialogs_.point->exec() == QDialog::Accepted && !editor_.ShowsHighlights() &&
             !petri_.running())
@@ -338,8 +338,8 @@ void TMDIChild::OnDoubleClick(DoubleClickTarget target) {
         std::optional<network::EdgeRecord> reverse;
         if (net.IsDirNet())
             if (const auto* back = net.FindEdge(target.b, target.a)) reverse = *back;
-        sharedDialogs_.edge->Load(target.a, target.b, FromStored(net.point(target.a).name),
-                                  FromStored(net.point(target.b).name), *arc, reverse);
+        sharedDialogs_.edge->Load(target.a, target.b, FromStored(net.Point(target.a).name),
+                                  FromStored(net.Point(target.b).name), *arc, reverse);
         if (sharedDialogs_.edge->exec() == QDialog::Accepted)
             editor_.ApplyEdgeEdit(target.a, target.b, sharedDialogs_.edge->Result(),
                                   sharedDialogs_.edge->ReverseResult());
@@ -501,7 +501,7 @@ bool TMDIChild::MayClose() {
         dialogs_.Warning(texts::kProcedureInProgress);
         return false;
     }
-    if (!editor_.Modified() || editor_.TopLevel().pointCount() == 0) return true;
+    if (!editor_.Modified() || editor_.TopLevel().PointCount() == 0) return true;
     switch (dialogs_.AskYesNoCancel(
         texts::SaveQuestion(platform::DecodeWindows1252(editor_.TopLevel().name)))) {
     case UserDialogs::Answer::Yes:

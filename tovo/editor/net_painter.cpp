@@ -84,11 +84,11 @@ void DrawShape(platform::Canvas& canvas, PointShape shape, int x, int y, int r, 
 }
 
 void PaintPoint(platform::Canvas& canvas, const NetRecord& net, int k) {
-    const auto& p = net.point(k);
+    const auto& p = net.Point(k);
     const auto& options = net.OptionsOf(k);
     const auto shape = static_cast<PointShape>(p.shape < network::kShapeCount ? p.shape : 0);
     const int r = options.radius;
-    const bool subNetTerminal = net.parent() != nullptr && k <= 2;
+    const bool subNetTerminal = net.Parent() != nullptr && k <= 2;
     platform::Pen pen;
     pen.colour = options.borderByColour ? options.borderColour : p.colour;
     pen.style = !options.showBorder ? platform::PenStyle::Clear
@@ -117,7 +117,7 @@ void PaintPoint(platform::Canvas& canvas, const NetRecord& net, int k) {
 }
 
 void PaintSelectionMark(platform::Canvas& canvas, const NetRecord& net, int k) {
-    const auto& p = net.point(k);
+    const auto& p = net.Point(k);
     const int r = net.OptionsOf(k).radius;
     int hx = r, hy = r;
     switch (static_cast<PointShape>(p.shape)) {
@@ -163,9 +163,9 @@ void StoreLabel(NetRecord& net, int a, int b, Point label) {
 
 void PaintArcs(platform::Canvas& canvas, NetRecord& net) {
     const bool arrows = IsDirectedType(net);
-    for (int a = 1; a <= net.pointCount(); ++a) {
+    for (int a = 1; a <= net.PointCount(); ++a) {
         // Copy the arcs: storing label positions writes through the network.
-        const std::vector<network::EdgeRecord> arcs(net.edges(a).begin(), net.edges(a).end());
+        const std::vector<network::EdgeRecord> arcs(net.Edges(a).begin(), net.Edges(a).end());
         for (const auto& arc : arcs) {
             if (!ShowsArc(net, a, arc)) continue;
             const ArcPath path = PathOfArc(net, a, arc.target, arc.edgeType, arrows);
@@ -193,8 +193,8 @@ void PaintEdgeLabels(platform::Canvas& canvas, const NetRecord& net) {
     const auto& view = net.viewFlags;
     if (!AnyEdgeText(view) && !view.edgeLabels) return;
     canvas.SetFont(SurfaceFont(kSurfaceFontSize));
-    for (int a = 1; a <= net.pointCount(); ++a)
-        for (const auto& arc : net.edges(a)) {
+    for (int a = 1; a <= net.PointCount(); ++a)
+        for (const auto& arc : net.Edges(a)) {
             if (!ShowsArc(net, a, arc)) continue;
             if (!AnyEdgeText(view)) {
                 canvas.SetPen({arc.colour, 1, platform::PenStyle::Solid, platform::PenMode::Copy});
@@ -237,7 +237,7 @@ std::string EdgeLabelText(const NetRecord& net, const network::EdgeRecord& arc) 
 
 std::string PointLabelText(const NetRecord& net, int k) {
     if (!net.IsPointNumber(k)) return {};
-    const auto& p = net.point(k);
+    const auto& p = net.Point(k);
     std::string text;
     if (net.viewFlags.pointName) text = platform::DecodeWindows1252(p.name);
     if (net.viewFlags.tokens && !network::IsTransitionShape(p.shape)) {
@@ -252,7 +252,7 @@ std::optional<Rect> PointLabelBox(platform::Canvas& canvas, const NetRecord& net
     if (text.empty()) return std::nullopt;
     canvas.SetFont(SurfaceFont(kSurfaceFontSize));
     const auto size = canvas.MeasureText(text);
-    const auto& p = net.point(k);
+    const auto& p = net.Point(k);
     const int r = net.OptionsOf(k).radius;
     const int W = size.width, H = size.height, w2 = W / 2, h2 = H / 2, w3 = W / 3, r2 = r / 2;
     const bool up = p.shape == static_cast<std::uint16_t>(PointShape::TriangleUp);
@@ -288,8 +288,8 @@ std::optional<Rect> PointLabelBox(platform::Canvas& canvas, const NetRecord& net
 }
 
 void UpdateLabelPositions(NetRecord& net) {
-    for (int a = 1; a <= net.pointCount(); ++a) {
-        const std::vector<network::EdgeRecord> arcs(net.edges(a).begin(), net.edges(a).end());
+    for (int a = 1; a <= net.PointCount(); ++a) {
+        const std::vector<network::EdgeRecord> arcs(net.Edges(a).begin(), net.Edges(a).end());
         for (const auto& arc : arcs)
             if (ShowsArc(net, a, arc))
                 StoreLabel(net, a, arc.target,
@@ -298,21 +298,21 @@ void UpdateLabelPositions(NetRecord& net) {
 }
 
 void PaintNetwork(platform::Canvas& canvas, NetRecord& net, const PaintSettings& settings) {
-    for (int k = 1; k <= net.pointCount(); ++k) PaintPoint(canvas, net, k);
+    for (int k = 1; k <= net.PointCount(); ++k) PaintPoint(canvas, net, k);
     PaintArcs(canvas, net);
     PaintEdgeLabels(canvas, net);
     if (settings.pointLabels && (net.viewFlags.pointName || net.viewFlags.tokens)) {
-        for (int k = 1; k <= net.pointCount(); ++k) {
+        for (int k = 1; k <= net.PointCount(); ++k) {
             const auto box = PointLabelBox(canvas, net, k);
             if (!box) continue;
-            canvas.SetFont(SurfaceFont(kSurfaceFontSize, net.point(k).colour));
+            canvas.SetFont(SurfaceFont(kSurfaceFontSize, net.Point(k).colour));
             canvas.SetBrush({colours::White, platform::BrushStyle::Clear});
             canvas.TextOut({box->left, box->top}, PointLabelText(net, k));
         }
     }
     if (settings.selectionMarks)
-        for (int k = 1; k <= net.pointCount(); ++k)
-            if (net.point(k).selected) PaintSelectionMark(canvas, net, k);
+        for (int k = 1; k <= net.PointCount(); ++k)
+            if (net.Point(k).selected) PaintSelectionMark(canvas, net, k);
 }
 
 } // namespace tovo::editor

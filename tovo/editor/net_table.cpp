@@ -85,7 +85,7 @@ void NetTable::Fill(const network::NetRecord& net) {
 
 void NetTable::Show() {
     filling_ = true;
-    const int n = working_.pointCount();
+    const int n = working_.PointCount();
     const bool names = header->checkedId() == 1;
     const bool editNames = editMode->checkedId() == 1;
     grid->clear();
@@ -93,7 +93,7 @@ void NetTable::Show() {
     grid->setColumnCount(n);
     QStringList labels;
     for (int k = 1; k <= n; ++k)
-        labels << (names ? FromStored(working_.point(k).name) : QString::number(k));
+        labels << (names ? FromStored(working_.Point(k).name) : QString::number(k));
     grid->setHorizontalHeaderLabels(labels);
     grid->setVerticalHeaderLabels(labels);
     grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(grid->font()).height() + 4);
@@ -103,8 +103,8 @@ void NetTable::Show() {
             QString text;
             bool editable = true;
             if (i == j) {
-                text = editNames ? FromStored(working_.point(i).name)
-                                 : FromUtf8(network::FormatReal(working_.point(i).mark));
+                text = editNames ? FromStored(working_.Point(i).name)
+                                 : FromUtf8(network::FormatReal(working_.Point(i).mark));
             } else if (const auto* arc = working_.FindEdge(i, j);
                        arc && working_.EdgeExists(i, j)) {
                 text =
@@ -128,7 +128,7 @@ void NetTable::OnCellChanged(int row, int column) {
 }
 
 bool NetTable::Collect() {
-    const int n = working_.pointCount();
+    const int n = working_.PointCount();
     if (grid->rowCount() != n) return true;
     const bool editNames = editMode->checkedId() == 1;
     for (int i = 1; i <= n; ++i)
@@ -139,7 +139,7 @@ bool NetTable::Collect() {
             if (editNames) {
                 const std::string name = ToStored(text, network::kMaxElementNameLength);
                 if (i == j)
-                    working_.point(i).name = name;
+                    working_.Point(i).name = name;
                 else
                     working_.SetEdgeName(i, j, name);
                 continue;
@@ -152,7 +152,7 @@ bool NetTable::Collect() {
                     grid->setCurrentCell(i - 1, j - 1);
                     return false;
                 }
-                working_.point(i).mark = *mark;
+                working_.Point(i).mark = *mark;
                 continue;
             }
             if (!IsTableNumber(ToUtf8(text))) {
@@ -167,17 +167,17 @@ bool NetTable::Collect() {
 }
 
 bool NetTable::WriteBack(network::NetRecord& net) const {
-    if (net.pointCount() != working_.pointCount()) return false;
+    if (net.PointCount() != working_.PointCount()) return false;
     bool changed = false;
-    for (int i = 1; i <= net.pointCount(); ++i) {
-        auto& p = net.point(i);
-        const auto& w = working_.point(i);
+    for (int i = 1; i <= net.PointCount(); ++i) {
+        auto& p = net.Point(i);
+        const auto& w = working_.Point(i);
         if (p.mark != w.mark || p.name != w.name) {
             p.mark = w.mark;
             p.name = w.name;
             changed = true;
         }
-        for (const auto& arc : working_.edges(i)) {
+        for (const auto& arc : working_.Edges(i)) {
             const auto* current = net.FindEdge(i, arc.target);
             if (!current || !net.EdgeExists(i, arc.target)) continue;
             if (current->weight != arc.weight || current->name != arc.name) {

@@ -28,10 +28,10 @@ std::string TwoDecimals(double value) {
 // Both halves of the arc a to b (the second only for an "undirNet").
 std::vector<network::EdgeRecord*> ArcHalves(NetRecord& net, int a, int b) {
     std::vector<network::EdgeRecord*> halves;
-    for (auto& arc : net.edgesForUpdate(a))
+    for (auto& arc : net.EdgesForUpdate(a))
         if (arc.target == b) halves.push_back(&arc);
     if (net.IsUndirNet())
-        for (auto& arc : net.edgesForUpdate(b))
+        for (auto& arc : net.EdgesForUpdate(b))
             if (arc.target == a) halves.push_back(&arc);
     return halves;
 }
@@ -120,7 +120,7 @@ bool NetworkEditor::Confirmed(std::string_view question) {
 
 void NetworkEditor::RecountSelection() {
     selectionCount_ = 0;
-    for (const auto& p : Shown().points())
+    for (const auto& p : Shown().Points())
         if (p.selected) ++selectionCount_;
     if (selectionCount_ == 0) selectionBand_.reset();
 }
@@ -193,7 +193,7 @@ void NetworkEditor::Execute(CommandNumber number, int viewWidth, int viewHeight)
     auto& net = Shown();
     const int step = std::clamp(shared_.step, kMinStep, kMaxStep);
     const auto scale = [&](std::initializer_list<Axis> axes, bool grow) {
-        if (net.pointCount() < 2) return;
+        if (net.PointCount() < 2) return;
         BeforeChange();
         for (const Axis axis : axes) ScaleAxis(net, axis, step, grow);
         Changed();
@@ -257,7 +257,7 @@ void NetworkEditor::Execute(CommandNumber number, int viewWidth, int viewHeight)
         scale({Axis::Y}, false);
         break;
     case CommandNumber::FitToWindow:
-        if (net.pointCount() < 1) return;
+        if (net.PointCount() < 1) return;
         BeforeChange();
         FitToWindow(net, viewWidth, viewHeight, step);
         Changed();
@@ -301,7 +301,7 @@ void NetworkEditor::MoveGraph(int dx, int dy) {
         dialogs_.Warning(texts::kProcedureInProgress);
         return;
     }
-    if (Shown().pointCount() == 0) return;
+    if (Shown().PointCount() == 0) return;
     const int step = std::clamp(shared_.step, kMinStep, kMaxStep);
     BeforeChange();
     ShiftPoints(Shown(), dx * step, dy * step);
@@ -371,8 +371,8 @@ void NetworkEditor::ClearCustomPointOptions() {
     }
     BeforeChange();
     auto& net = Shown();
-    for (int k = 1; k <= net.pointCount(); ++k) {
-        auto& p = net.point(k);
+    for (int k = 1; k <= net.PointCount(); ++k) {
+        auto& p = net.Point(k);
         if (!p.hasCustomOptions) continue;
         p.hasCustomOptions = false;
         p.customOptions = net.defaultOptions;
@@ -384,9 +384,9 @@ void NetworkEditor::RefreshNet() {
     auto& net = Shown();
     const bool wasModified = net.modified;
     const network::Colour colour = shared_.options.foreDefaultColour;
-    for (int k = 1; k <= net.pointCount(); ++k) {
-        net.point(k).colour = colour;
-        for (auto& arc : net.edgesForUpdate(k)) arc.colour = colour;
+    for (int k = 1; k <= net.PointCount(); ++k) {
+        net.Point(k).colour = colour;
+        for (auto& arc : net.EdgesForUpdate(k)) arc.colour = colour;
     }
     net.modified = wasModified;
     highlighted_.clear();
@@ -400,7 +400,7 @@ void NetworkEditor::SetDefaultPointOptions(const network::PointOptions& options)
 
 void NetworkEditor::HighlightPoint(int k, network::Colour colour) {
     if (!Shown().IsPointNumber(k)) return;
-    Shown().point(k).colour = colour;
+    Shown().Point(k).colour = colour;
     highlighted_.insert(k);
 }
 
@@ -475,13 +475,13 @@ void NetworkEditor::MousePress(Position at, bool shift) {
     const int hit = network::HitPoint(net, at.x, at.y);
     if (shift) {
         if (hit == 0) return;
-        net.point(hit).selected = !net.point(hit).selected;
+        net.Point(hit).selected = !net.Point(hit).selected;
         RecountSelection();
         return;
     }
     if (procedureRunning_) return;
     if (labelBox_ && (net.viewFlags.pointName || net.viewFlags.tokens)) {
-        for (int k = 1; k <= net.pointCount(); ++k) {
+        for (int k = 1; k <= net.PointCount(); ++k) {
             const auto box = labelBox_(net, k);
             if (box && at.x >= box->left && at.x < box->right && at.y >= box->top &&
                 at.y < box->bottom) {
@@ -492,7 +492,7 @@ void NetworkEditor::MousePress(Position at, bool shift) {
             }
         }
     }
-    if (hit != 0 && SelectionActive() && net.point(hit).selected) {
+    if (hit != 0 && SelectionActive() && net.Point(hit).selected) {
         BeforeChange();
         drag_ = Drag::Group;
         dragPoint_ = hit;
@@ -509,19 +509,19 @@ void NetworkEditor::MouseMove(Position at, bool leftButtonDown) {
     auto& net = Shown();
     switch (drag_) {
     case Drag::Point:
-        net.point(dragPoint_).x = at.x;
-        net.point(dragPoint_).y = at.y;
+        net.Point(dragPoint_).x = at.x;
+        net.Point(dragPoint_).y = at.y;
         break;
     case Drag::Label:
-        net.point(dragPoint_).labelPosition = network::LabelDirection(net, dragPoint_, at.x, at.y);
+        net.Point(dragPoint_).labelPosition = network::LabelDirection(net, dragPoint_, at.x, at.y);
         break;
     case Drag::Group: {
-        const auto& anchor = net.point(dragPoint_);
+        const auto& anchor = net.Point(dragPoint_);
         const std::int32_t dx = at.x - anchor.x, dy = at.y - anchor.y;
-        for (int k = 1; k <= net.pointCount(); ++k)
-            if (net.point(k).selected) {
-                net.point(k).x += dx;
-                net.point(k).y += dy;
+        for (int k = 1; k <= net.PointCount(); ++k)
+            if (net.Point(k).selected) {
+                net.Point(k).x += dx;
+                net.Point(k).y += dy;
             }
         break;
     }
@@ -541,8 +541,8 @@ void NetworkEditor::MouseRelease(Position at) {
     auto& net = Shown();
     switch (ended) {
     case Drag::Point:
-        net.point(dragPoint_).x = at.x;
-        net.point(dragPoint_).y = at.y;
+        net.Point(dragPoint_).x = at.x;
+        net.Point(dragPoint_).y = at.y;
         prompt_ = texts::kMovePoint;
         Changed();
         break;
@@ -554,8 +554,8 @@ void NetworkEditor::MouseRelease(Position at) {
         dragCurrent_ = at;
         const Rectangle band{std::min(dragStart_.x, at.x), std::min(dragStart_.y, at.y),
                              std::max(dragStart_.x, at.x), std::max(dragStart_.y, at.y)};
-        for (int k = 1; k <= net.pointCount(); ++k) {
-            auto& p = net.point(k);
+        for (int k = 1; k <= net.PointCount(); ++k) {
+            auto& p = net.Point(k);
             p.selected =
                 p.x >= band.left && p.x <= band.right && p.y >= band.top && p.y <= band.bottom;
         }
@@ -580,16 +580,16 @@ Rectangle NetworkEditor::SelectionRectangle() const {
     if (selectionBand_) return *selectionBand_;
     // Chosen with Shift+click only: the box around the selected centres.
     std::vector<int> selected;
-    for (int k = 1; k <= Shown().pointCount(); ++k)
-        if (Shown().point(k).selected) selected.push_back(k);
+    for (int k = 1; k <= Shown().PointCount(); ++k)
+        if (Shown().Point(k).selected) selected.push_back(k);
     const Extent e = ExtentOf(Shown(), selected);
     return {e.minX, e.minY, e.maxX, e.maxY};
 }
 
 std::optional<std::pair<int, int>> NetworkEditor::ArcLabelAt(Position at) const {
     const auto& net = Shown();
-    for (int a = 1; a <= net.pointCount(); ++a)
-        for (const auto& arc : net.edges(a)) {
+    for (int a = 1; a <= net.PointCount(); ++a)
+        for (const auto& arc : net.Edges(a)) {
             if (net.IsUndirNet() && arc.target < a) continue;
             if (std::abs(arc.labelX - at.x) <= 3 && std::abs(arc.labelY - at.y) <= 3)
                 return std::pair{a, arc.target};
@@ -624,7 +624,7 @@ std::string NetworkEditor::HintAt(Position at) const {
     const auto& net = Shown();
     std::vector<std::string> lines;
     if (const int k = network::HitPoint(net, at.x, at.y); k != 0) {
-        const auto& p = net.point(k);
+        const auto& p = net.Point(k);
         const auto& lineSet = shared_.options.popUpPoint;
         if (lineSet.name && !net.viewFlags.pointName)
             lines.push_back("Name = " + platform::DecodeWindows1252(p.name));
@@ -663,7 +663,7 @@ void NetworkEditor::ClickAddPoint(Position at) {
         dialogs_.Beep();
         return;
     }
-    if (net.pointCount() >= network::kMaxPoints) {
+    if (net.PointCount() >= network::kMaxPoints) {
         dialogs_.Warning(network::kTooManyPointsMessage);
         return;
     }
@@ -732,7 +732,7 @@ void NetworkEditor::ClickDeleteComponent(Position at) {
     if (!AtTopLevel()) {
         // Keep the sub-network's two end points.
         const int label = labels[static_cast<std::size_t>(k - 1)];
-        for (int p = net.pointCount(); p >= 3; --p)
+        for (int p = net.PointCount(); p >= 3; --p)
             if (labels[static_cast<std::size_t>(p - 1)] == label) net.DeletePointNumber(p);
     } else {
         network::DeleteComponent(net, labels, k);
@@ -764,11 +764,11 @@ void NetworkEditor::ClickMoveComponent(Position at) {
 void NetworkEditor::ClickPaste(Position at) {
     auto& net = Shown();
     const auto& clipboard = shared_.graphClipboard;
-    if (clipboard.pointCount() == 0 || clipboard.typeName() != net.typeName()) {
+    if (clipboard.PointCount() == 0 || clipboard.TypeName() != net.TypeName()) {
         dialogs_.Beep();
         return;
     }
-    if (net.pointCount() + clipboard.pointCount() > network::kMaxPoints) {
+    if (net.PointCount() + clipboard.PointCount() > network::kMaxPoints) {
         dialogs_.Warning(network::kPasteTooManyPointsMessage);
         return;
     }
@@ -789,17 +789,17 @@ void NetworkEditor::ClickPaste(Position at) {
 
 void NetworkEditor::DeleteAll() {
     auto& net = Shown();
-    if (net.pointCount() == 0) return;
+    if (net.PointCount() == 0) return;
     const std::string name = AtTopLevel() ? net.name : LevelName();
     if (!dialogs_.Confirm(texts::DeleteAllQuestion(platform::DecodeWindows1252(name)))) return;
     BeforeChange();
-    for (int k = net.pointCount(); k >= 1; --k) {
-        const std::vector<network::EdgeRecord> arcs(net.edges(k).begin(), net.edges(k).end());
+    for (int k = net.PointCount(); k >= 1; --k) {
+        const std::vector<network::EdgeRecord> arcs(net.Edges(k).begin(), net.Edges(k).end());
         for (const auto& arc : arcs) net.DeleteEdgeBetween(k, arc.target);
     }
     // Other net types keep arcs DeleteEdgeBetween leaves alone: drop the points.
     const int keep = AtTopLevel() ? 0 : 2;
-    for (int k = net.pointCount(); k > keep; --k) net.DeletePointNumber(k);
+    for (int k = net.PointCount(); k > keep; --k) net.DeletePointNumber(k);
     Changed();
     EndCommand();
 }
@@ -813,7 +813,7 @@ void NetworkEditor::ApplyPointEdit(int k, const network::PointRecord& edited) {
     network::PointRecord point = edited;
     point.customOptions = network::Consistent(point.customOptions);
     point.name = point.name.substr(0, network::kMaxElementNameLength);
-    net.point(k) = point;
+    net.Point(k) = point;
     Changed();
 }
 
@@ -867,14 +867,14 @@ void NetworkEditor::EnterSubNetwork(int a, int b) {
         BeforeChange();
         try {
             sub = std::make_shared<NetRecord>();
-            sub->setParent(&net);
-            sub->SetType(static_cast<network::NetType>(net.typeIndex()));
+            sub->SetParent(&net);
+            sub->SetType(static_cast<network::NetType>(net.TypeIndex()));
             sub->source = net.source;
             sub->sink = net.sink;
             sub->defaultOptions = net.defaultOptions;
             sub->name = (AtTopLevel() ? net.name : LevelName()) + " -> Edge(" + std::to_string(a) +
                         "," + std::to_string(b) + ")";
-            network::PointRecord from = net.point(a), to = net.point(b);
+            network::PointRecord from = net.Point(a), to = net.Point(b);
             from.selected = to.selected = false;
             sub->AppendPoint(from);
             sub->AppendPoint(to);

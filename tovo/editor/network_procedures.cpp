@@ -141,7 +141,7 @@ void RunWithTerminals(NetworkProcedure procedure, int source, int sink,
 
 /// The warning that refuses the procedure before any point is asked.
 std::optional<std::string> Refusal(NetworkProcedure procedure, const network::NetRecord& net) {
-    const bool trivial = net.pointCount() < 2;
+    const bool trivial = net.PointCount() < 2;
     switch (procedure) {
     case NetworkProcedure::ShortestPath:
         if (trivial) return std::string(algorithms::kTrivialShortestPathWarning);
@@ -197,7 +197,7 @@ void SelectTerminals(NetworkProcedure procedure, const algorithms::KShortestRequ
                 *source = point;
                 editor.HighlightPoint(point, algorithms::kRed);
                 const auto reached = algorithms::ReachableFrom(net, point);
-                for (int p = 1; p <= net.pointCount(); ++p)
+                for (int p = 1; p <= net.PointCount(); ++p)
                     if (p != point && reached[p]) editor.HighlightPoint(p, algorithms::kGreen);
                 if (context.redraw) context.redraw();
                 if (auto warning = algorithms::SourceWarning(net, point)) {
@@ -238,7 +238,7 @@ void StartNetworkProcedure(NetworkProcedure procedure, const ProcedureContext& c
         RunCriticalPath(context);
         return;
     case NetworkProcedure::MaxFlow:
-        if (net.pointCount() < 2) {
+        if (net.PointCount() < 2) {
             context.dialogs.Information(algorithms::kTrivialNetworkWarning);
             return;
         }

@@ -57,7 +57,7 @@ void NetworkSurface::paintEvent(QPaintEvent* event) {
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     for (const int k : invertedPoints_) {
         if (!net.IsPointNumber(k)) continue;
-        const auto& point = net.point(k);
+        const auto& point = net.Point(k);
         const int r = net.OptionsOf(k).radius;
         painter.fillRect(QRect(point.x - r, point.y - r, 2 * r + 1, 2 * r + 1), Qt::white);
     }

@@ -558,7 +558,7 @@ simulation::TReportForm* TTovoForm::OpenReport(const QString& fileName) {
 simulation::TResultForm* TTovoForm::NewResultWindow(TMDIChild& child) {
     auto* result = new simulation::TResultForm(
         child.NetworkName(), child.NeverSaved() ? QString() : child.FileName(),
-        FromUtf8(child.Editor().Shown().typeName()), dialogs_);
+        FromUtf8(child.Editor().Shown().TypeName()), dialogs_);
     result->SetMemoFont(
         QFont(FromUtf8(shared_.options.resultFont.face), shared_.options.resultFont.size));
     AddWindow(result);

@@ -9,13 +9,13 @@ namespace tovo::network {
 
 std::string WriteEdgeList(const NetRecord& net) {
     constexpr std::string_view lineEnd = "\r\n";
-    const int n = net.pointCount();
+    const int n = net.PointCount();
     std::string out = std::to_string(n);
     out += lineEnd;
     for (int i = 1; i <= n; ++i) {
         // Listed by target, whatever the list order.
         std::vector<const EdgeRecord*> arcs;
-        for (const EdgeRecord& arc : net.edges(i)) arcs.push_back(&arc);
+        for (const EdgeRecord& arc : net.Edges(i)) arcs.push_back(&arc);
         std::stable_sort(arcs.begin(), arcs.end(), [](const EdgeRecord* a, const EdgeRecord* b) {
             return a->target < b->target;
         });

@@ -10,8 +10,8 @@ NetRecord CopyForGraphClipboard(const NetRecord& window, bool selectionActive) {
     if (selectionActive) {
         // From the highest number down, so that the numbers still to be
         // checked are not moved by the deletions.
-        for (int k = window.pointCount(); k >= 1; --k)
-            if (!window.point(k).selected) copy.DeletePointNumber(k);
+        for (int k = window.PointCount(); k >= 1; --k)
+            if (!window.Point(k).selected) copy.DeletePointNumber(k);
     }
     copy.ClearSelection();
     return copy;
@@ -19,12 +19,12 @@ NetRecord CopyForGraphClipboard(const NetRecord& window, bool selectionActive) {
 
 PasteResult PasteGraphClipboard(const NetRecord& clipboard, NetRecord& window, std::int32_t x,
                                 std::int32_t y) {
-    if (clipboard.pointCount() == 0) return {false, std::string(kPasteEmptyMessage)};
-    if (clipboard.typeName() != window.typeName())
+    if (clipboard.PointCount() == 0) return {false, std::string(kPasteEmptyMessage)};
+    if (clipboard.TypeName() != window.TypeName())
         return {false, std::string(kPasteTypeMismatchMessage)};
     std::int32_t minX = std::numeric_limits<std::int32_t>::max();
     std::int32_t minY = std::numeric_limits<std::int32_t>::max();
-    for (const PointRecord& p : clipboard.points()) {
+    for (const PointRecord& p : clipboard.Points()) {
         minX = std::min(minX, p.x);
         minY = std::min(minY, p.y);
     }

@@ -146,10 +146,10 @@ Parsed Parse(std::string_view text, const LoadSettings& settings) {
 
     // The KrackPlot vertical axis points up.
     const auto [lowest, highest] =
-        std::minmax_element(net.points().begin(), net.points().end(),
+        std::minmax_element(net.Points().begin(), net.Points().end(),
                             [](const PointRecord& a, const PointRecord& b) { return a.y < b.y; });
     const std::int32_t mirrorSum = lowest->y + highest->y;
-    for (int k = 1; k <= net.pointCount(); ++k) net.point(k).y = mirrorSum - net.point(k).y;
+    for (int k = 1; k <= net.PointCount(); ++k) net.Point(k).y = mirrorSum - net.Point(k).y;
 
     for (std::size_t i = 1; i <= n; ++i) {
         const std::string_view row = lines[pointLines + i - 1];
@@ -158,7 +158,7 @@ Parsed Parse(std::string_view text, const LoadSettings& settings) {
             const char c = row[j - 1];
             const bool digit = c >= '0' && c <= '9';
             if (i == j) {
-                if (digit && c != '0') net.point(static_cast<int>(i)).tokens = c - '0';
+                if (digit && c != '0') net.Point(static_cast<int>(i)).tokens = c - '0';
                 continue;
             }
             if (c == '0') continue;

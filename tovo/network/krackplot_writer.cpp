@@ -31,17 +31,17 @@ char ArcDigit(double weight) {
 } // namespace
 
 EncodeResult WriteKrackPlot(const NetRecord& net) {
-    const int n = net.pointCount();
+    const int n = net.PointCount();
     if (n == 0) return {{}, std::string(kTrivialNetworkMessage)};
 
     std::string out = std::to_string(n);
     out += kLineEnd;
 
     const auto [lowest, highest] =
-        std::minmax_element(net.points().begin(), net.points().end(),
+        std::minmax_element(net.Points().begin(), net.Points().end(),
                             [](const PointRecord& a, const PointRecord& b) { return a.y < b.y; });
     const std::int64_t mirrorSum = std::int64_t{lowest->y} + highest->y;
-    for (const PointRecord& p : net.points()) {
+    for (const PointRecord& p : net.Points()) {
         char buffer[64];
         std::snprintf(buffer, sizeof buffer, "%6lld %6lld  ", static_cast<long long>(p.x),
                       static_cast<long long>(mirrorSum - p.y));
@@ -53,8 +53,8 @@ EncodeResult WriteKrackPlot(const NetRecord& net) {
     for (int i = 1; i <= n; ++i) {
         std::string row(static_cast<std::size_t>(n), '0');
         row[static_cast<std::size_t>(i - 1)] =
-            static_cast<char>('0' + std::min<int>(net.point(i).tokens, 9));
-        for (const EdgeRecord& arc : net.edges(i))
+            static_cast<char>('0' + std::min<int>(net.Point(i).tokens, 9));
+        for (const EdgeRecord& arc : net.Edges(i))
             row[static_cast<std::size_t>(arc.target - 1)] = ArcDigit(arc.weight);
         out += row;
         out += kLineEnd;

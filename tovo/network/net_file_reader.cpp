@@ -179,15 +179,15 @@ private:
         EdgeRecord* owner = net.FindEdge(lastFrom, lastTo);
         if (lastFrom == 0 || !owner || owner->subNet || depth >= kMaxNesting) return Fault::File;
         auto subNet = std::make_shared<NetRecord>();
-        subNet->setParent(&net);
+        subNet->SetParent(&net);
         subNet->source = net.source;
         subNet->sink = net.sink;
         if (auto fault = Parse(*subNet, depth + 1)) return fault;
         subNet->modified = false;
-        for (auto& arc : net.edgesForUpdate(lastFrom))
+        for (auto& arc : net.EdgesForUpdate(lastFrom))
             if (arc.target == lastTo) arc.subNet = subNet;
         if (net.IsUndirNet()) {
-            for (auto& arc : net.edgesForUpdate(lastTo))
+            for (auto& arc : net.EdgesForUpdate(lastTo))
                 if (arc.target == lastFrom) arc.subNet = subNet;
         }
         return std::nullopt;

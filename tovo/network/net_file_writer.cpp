@@ -23,8 +23,8 @@ double StorableWeight(double weight) {
 void AppendHeader(const NetRecord& net, std::string& out) {
     RecordBuilder record(kHeader);
     const PointOptions& options = net.defaultOptions;
-    record.U8(header::kType, static_cast<std::uint8_t>(net.typeIndex()));
-    record.U16(header::kPointCount, static_cast<std::uint16_t>(net.pointCount()));
+    record.U8(header::kType, static_cast<std::uint8_t>(net.TypeIndex()));
+    record.U16(header::kPointCount, static_cast<std::uint16_t>(net.PointCount()));
     record.U16(header::kRadius, options.radius);
     record.U16(header::kNumberSize, options.numberSize);
     record.Flag(header::kShowBorder, options.showBorder);
@@ -44,7 +44,7 @@ void AppendHeader(const NetRecord& net, std::string& out) {
 }
 
 void AppendPoint(const NetRecord& net, int k, std::string& out) {
-    const PointRecord& p = net.point(k);
+    const PointRecord& p = net.Point(k);
     RecordBuilder record(kPoint);
     record.U8(point::kShape, static_cast<std::uint8_t>(p.shape));
     record.U16(point::kNumber, static_cast<std::uint16_t>(k));
@@ -90,9 +90,9 @@ void AppendArc(int from, const EdgeRecord& e, std::string& out) {
 
 void AppendNetwork(const NetRecord& net, std::string& out) {
     AppendHeader(net, out);
-    for (int k = 1; k <= net.pointCount(); ++k) AppendPoint(net, k, out);
-    for (int i = 1; i <= net.pointCount(); ++i) {
-        for (const EdgeRecord& e : net.edges(i)) {
+    for (int k = 1; k <= net.PointCount(); ++k) AppendPoint(net, k, out);
+    for (int i = 1; i <= net.PointCount(); ++i) {
+        for (const EdgeRecord& e : net.Edges(i)) {
             // An undirected edge is written once, from its lower end.
             if (net.IsUndirNet() && e.target < i) continue;
             AppendArc(i, e, out);

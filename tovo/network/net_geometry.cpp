@@ -18,8 +18,8 @@ std::int32_t RoundToPixel(double value) {
 
 PixelPoint VisibleSegmentMiddle(const NetRecord& net, int a, int b) {
     if (!net.IsPointNumber(a) || !net.IsPointNumber(b)) return {};
-    const double ax = net.point(a).x, ay = net.point(a).y;
-    const double bx = net.point(b).x, by = net.point(b).y;
+    const double ax = net.Point(a).x, ay = net.Point(a).y;
+    const double bx = net.Point(b).x, by = net.Point(b).y;
     const double length = std::hypot(bx - ax, by - ay);
     double middleX = (ax + bx) / 2, middleY = (ay + by) / 2;
     if (length > 0) {
@@ -34,8 +34,8 @@ PixelPoint VisibleSegmentMiddle(const NetRecord& net, int a, int b) {
 }
 
 int HitPoint(const NetRecord& net, std::int32_t x, std::int32_t y) {
-    for (int k = 1; k <= net.pointCount(); ++k) {
-        const auto& p = net.point(k);
+    for (int k = 1; k <= net.PointCount(); ++k) {
+        const auto& p = net.Point(k);
         const std::int64_t reach = std::max<std::int64_t>(net.OptionsOf(k).radius, 2);
         if (std::abs(std::int64_t{p.x} - x) < reach && std::abs(std::int64_t{p.y} - y) < reach)
             return k;
@@ -44,8 +44,8 @@ int HitPoint(const NetRecord& net, std::int32_t x, std::int32_t y) {
 }
 
 int PointNear(const NetRecord& net, std::int32_t x, std::int32_t y) {
-    for (int k = 1; k <= net.pointCount(); ++k) {
-        const auto& p = net.point(k);
+    for (int k = 1; k <= net.PointCount(); ++k) {
+        const auto& p = net.Point(k);
         if (std::abs(std::int64_t{p.x} - x) <= 10 && std::abs(std::int64_t{p.y} - y) <= 10)
             return k;
     }
@@ -54,7 +54,7 @@ int PointNear(const NetRecord& net, std::int32_t x, std::int32_t y) {
 
 std::uint32_t LabelDirection(const NetRecord& net, int k, std::int32_t x, std::int32_t y) {
     if (!net.IsPointNumber(k)) return 0;
-    const auto& p = net.point(k);
+    const auto& p = net.Point(k);
     const double radius = net.defaultOptions.radius;
     std::uint32_t best = 0;
     double bestDistance = std::numeric_limits<double>::infinity();

@@ -117,7 +117,7 @@ void NetRecord::RetypeNet() {
 // --- points ----------------------------------------------------------------
 
 const PointOptions& NetRecord::OptionsOf(int k) const {
-    const auto& p = point(k);
+    const auto& p = Point(k);
     return p.hasCustomOptions ? p.customOptions : defaultOptions;
 }
 
@@ -132,17 +132,17 @@ int NetRecord::AddPointAt(std::int32_t x, std::int32_t y, const Palette& palette
 }
 
 int NetRecord::AppendPoint(PointRecord point) {
-    if (pointCount() >= kMaxPoints) return 0;
+    if (PointCount() >= kMaxPoints) return 0;
     points_.push_back(std::move(point));
     lists_.emplace_back();
     modified = true;
-    return pointCount();
+    return PointCount();
 }
 
 bool NetRecord::AppendCopyOf(const NetRecord& other, std::int32_t dx, std::int32_t dy) {
-    if (pointCount() + other.pointCount() > kMaxPoints) return false;
+    if (PointCount() + other.PointCount() > kMaxPoints) return false;
     NetRecord copy(other); // deep, so sub-networks are not shared with `other`
-    const int offset = pointCount();
+    const int offset = PointCount();
     const auto shifted = [](std::int32_t value, std::int32_t by) {
         return static_cast<std::int32_t>(
             std::clamp<std::int64_t>(std::int64_t{value} + by, INT32_MIN, INT32_MAX));
@@ -172,7 +172,7 @@ void NetRecord::RemoveArcsTo(int from, int target) {
 
 bool NetRecord::DeletePointNumber(int k) {
     if (!IsPointNumber(k)) return false;
-    const int last = pointCount();
+    const int last = PointCount();
     lists_[Index(k)].clear();
     for (int i = 1; i <= last; ++i) RemoveArcsTo(i, k);
     if (k != last) {
@@ -211,12 +211,12 @@ void NetRecord::ClearSelection() {
 
 // --- arcs ------------------------------------------------------------------
 
-std::span<const EdgeRecord> NetRecord::edges(int k) const {
+std::span<const EdgeRecord> NetRecord::Edges(int k) const {
     if (!IsPointNumber(k)) return {};
     return lists_[Index(k)];
 }
 
-std::span<EdgeRecord> NetRecord::edgesForUpdate(int k) {
+std::span<EdgeRecord> NetRecord::EdgesForUpdate(int k) {
     if (!IsPointNumber(k)) return {};
     return lists_[Index(k)];
 }

@@ -65,8 +65,8 @@ public:
     void InitNet();
 
     // --- type -------------------------------------------------------------
-    [[nodiscard]] std::string_view typeName() const { return typeName_; }
-    [[nodiscard]] std::uint16_t typeIndex() const { return typeIndex_; }
+    [[nodiscard]] std::string_view TypeName() const { return typeName_; }
+    [[nodiscard]] std::uint16_t TypeIndex() const { return typeIndex_; }
     [[nodiscard]] bool IsUndirNet() const { return typeName_ == kUndirNetName; }
     [[nodiscard]] bool IsDirNet() const { return typeName_ == kDirNetName; }
     /// Sets name and index together from the type table.
@@ -77,16 +77,16 @@ public:
 
     // --- hierarchy ----------------------------------------------------------
     /// The network whose edge owns this one; null at top level. Not owning.
-    [[nodiscard]] NetRecord* parent() const { return parent_; }
-    void setParent(NetRecord* parent) { parent_ = parent; }
+    [[nodiscard]] NetRecord* Parent() const { return parent_; }
+    void SetParent(NetRecord* parent) { parent_ = parent; }
 
     // --- points -------------------------------------------------------------
-    [[nodiscard]] int pointCount() const { return static_cast<int>(points_.size()); }
-    [[nodiscard]] bool IsPointNumber(int k) const { return k >= 1 && k <= pointCount(); }
+    [[nodiscard]] int PointCount() const { return static_cast<int>(points_.size()); }
+    [[nodiscard]] bool IsPointNumber(int k) const { return k >= 1 && k <= PointCount(); }
     /// Point k, 1..N (throws std::out_of_range otherwise).
-    [[nodiscard]] const PointRecord& point(int k) const { return points_.at(Index(k)); }
-    [[nodiscard]] PointRecord& point(int k) { return points_.at(Index(k)); }
-    [[nodiscard]] std::span<const PointRecord> points() const { return points_; }
+    [[nodiscard]] const PointRecord& Point(int k) const { return points_.at(Index(k)); }
+    [[nodiscard]] PointRecord& Point(int k) { return points_.at(Index(k)); }
+    [[nodiscard]] std::span<const PointRecord> Points() const { return points_; }
     /// The options point k is drawn with: its own or the network's defaults.
     [[nodiscard]] const PointOptions& OptionsOf(int k) const;
 
@@ -107,9 +107,9 @@ public:
 
     // --- arcs ---------------------------------------------------------------
     /// Arcs leaving point k in list order, head first (empty for a bad k).
-    [[nodiscard]] std::span<const EdgeRecord> edges(int k) const;
+    [[nodiscard]] std::span<const EdgeRecord> Edges(int k) const;
     /// The same arcs for changing their attributes (never their targets).
-    [[nodiscard]] std::span<EdgeRecord> edgesForUpdate(int k);
+    [[nodiscard]] std::span<EdgeRecord> EdgesForUpdate(int k);
 
     [[nodiscard]] bool EdgeExists(int a, int b) const;
     /// The arc a to b; for an "undirNet" the half in the lower point's list.

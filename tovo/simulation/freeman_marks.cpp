@@ -24,8 +24,8 @@ std::optional<double> ParseMarkText(std::string_view text) {
 
 void StoreScoresAsMarks(network::NetRecord& net, std::span<const double> scores) {
     const auto count =
-        std::min<std::size_t>(scores.size(), static_cast<std::size_t>(net.pointCount()));
-    for (std::size_t i = 0; i < count; ++i) net.point(static_cast<int>(i + 1)).mark = scores[i];
+        std::min<std::size_t>(scores.size(), static_cast<std::size_t>(net.PointCount()));
+    for (std::size_t i = 0; i < count; ++i) net.Point(static_cast<int>(i + 1)).mark = scores[i];
     if (count > 0) net.modified = true;
 }
 

@@ -33,7 +33,7 @@ FreemanProcedureEnd RunFreemanProcedure(network::NetRecord& net, bool procedureR
     result.AppendLine();
     result.AppendLine(
         QString::fromLatin1(kFreemanTitle.data(), static_cast<qsizetype>(kFreemanTitle.size())));
-    result.AppendHeaderBlock(net.pointCount(), net.EdgeCount());
+    result.AppendHeaderBlock(net.PointCount(), net.EdgeCount());
     for (const auto& line : run.body) result.AppendLine(QString::fromStdString(line));
     result.Finish();
     return FreemanProcedureEnd::Done;

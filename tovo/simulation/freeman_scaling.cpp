@@ -28,10 +28,10 @@ struct Comparisons {
     std::vector<std::vector<std::size_t>> neighbours;
 
     explicit Comparisons(const NetRecord& net)
-        : out(static_cast<std::size_t>(net.pointCount()), 0.0), in(out.size(), 0.0),
+        : out(static_cast<std::size_t>(net.PointCount()), 0.0), in(out.size(), 0.0),
           neighbours(out.size()) {
-        for (int i = 1; i <= net.pointCount(); ++i)
-            for (const auto& arc : net.edges(i)) {
+        for (int i = 1; i <= net.PointCount(); ++i)
+            for (const auto& arc : net.Edges(i)) {
                 if (!net.IsPointNumber(arc.target) || arc.target == i) continue;
                 const auto from = static_cast<std::size_t>(i - 1);
                 const auto to = static_cast<std::size_t>(arc.target - 1);
@@ -79,7 +79,7 @@ std::string_view PrecisionText(int level) {
 }
 
 bool IsTrivialForScaling(const NetRecord& net) {
-    return net.pointCount() < 2 || net.EdgeCount() == 0;
+    return net.PointCount() < 2 || net.EdgeCount() == 0;
 }
 
 FreemanScaling ScaleByDominance(const NetRecord& net, const FreemanOptions& options) {

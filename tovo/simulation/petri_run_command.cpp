@@ -39,10 +39,10 @@ std::string JoinNumbers(const std::vector<int>& numbers) {
 void PrintState(const network::NetRecord& net, const PointSet& enabled, std::ostream& out) {
     out << "    Enabled transitions: " << JoinNumbers(Members(enabled)) << '\n';
     std::string tokens;
-    for (int k = 1; k <= net.pointCount(); ++k) {
+    for (int k = 1; k <= net.PointCount(); ++k) {
         if (IsTransition(net, k)) continue;
         tokens += (tokens.empty() ? "" : ", ") + std::to_string(k) + "=" +
-                  std::to_string(net.point(k).tokens);
+                  std::to_string(net.Point(k).tokens);
     }
     out << "    Tokens: " << (tokens.empty() ? "none" : tokens) << '\n';
 }

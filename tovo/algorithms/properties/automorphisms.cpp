@@ -16,7 +16,7 @@ using Colours = std::vector<int>; // colour of point k, k = 1..N (index 0 unused
 class Refinement {
 public:
     explicit Refinement(const network::NetRecord& net)
-        : n_(net.pointCount()), adjacency_(AdjacencyOf(net)), directed_(!net.IsUndirNet()) {
+        : n_(net.PointCount()), adjacency_(AdjacencyOf(net)), directed_(!net.IsUndirNet()) {
         out_.resize(static_cast<std::size_t>(n_) + 1);
         in_.resize(static_cast<std::size_t>(n_) + 1);
         for (int p = 1; p <= n_; ++p) {
@@ -25,7 +25,7 @@ public:
         }
     }
 
-    [[nodiscard]] int pointCount() const { return n_; }
+    [[nodiscard]] int PointCount() const { return n_; }
     [[nodiscard]] const Adjacency& adjacency() const { return adjacency_; }
 
     /// Eccentricity and degrees, as colours 0, 1, ...
@@ -243,7 +243,7 @@ private:
 class AutomorphismEnumeration {
 public:
     AutomorphismEnumeration(const Refinement& refinement, const KeepGoing& keepGoing)
-        : refinement_(refinement), n_(refinement.pointCount()), steps_(keepGoing) {}
+        : refinement_(refinement), n_(refinement.PointCount()), steps_(keepGoing) {}
 
     /// The stable root colouring and every automorphism in the order found.
     std::pair<Colours, std::vector<PointMapping>> Run() {
@@ -360,7 +360,7 @@ std::vector<int> TranspositionOrderDigits(const std::vector<int>& sequence) {
 AutomorphismSearch FindAutomorphisms(const network::NetRecord& net, AutomorphismOrder order,
                                      const KeepGoing& keepGoing) {
     AutomorphismSearch result;
-    const int n = net.pointCount();
+    const int n = net.PointCount();
     if (n < 1) return result;
     const Refinement refinement(net);
     AutomorphismEnumeration enumeration(refinement, keepGoing);

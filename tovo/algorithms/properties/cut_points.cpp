@@ -14,7 +14,7 @@ std::string PairText(int a, int b) {
 }
 
 bool Trivial(const network::NetRecord& net) {
-    return net.pointCount() < 2 || net.EdgeCount() == 0;
+    return net.PointCount() < 2 || net.EdgeCount() == 0;
 }
 
 PropertyResult Report(const network::NetRecord& net, const ReportClock& clock,

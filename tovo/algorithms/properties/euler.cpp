@@ -16,7 +16,7 @@ std::string KindWord(EulerKind kind) {
 EulerCheck CheckEuler(const network::NetRecord& net, EulerKind kind) {
     EulerCheck check;
     const auto degrees = net.DegreeTable();
-    const int n = net.pointCount();
+    const int n = net.PointCount();
     int start = 0;
     int finish = 0;
     for (int p = 1; p <= n; ++p) {
@@ -41,13 +41,13 @@ EulerCheck CheckEuler(const network::NetRecord& net, EulerKind kind) {
 }
 
 std::vector<int> EulerTour(const network::NetRecord& net, int start) {
-    const int n = net.pointCount();
+    const int n = net.PointCount();
     // used[p][i]: arc i of point p's list; nextArc[p]: first arc that may be unused.
     std::vector<std::vector<bool>> used(static_cast<std::size_t>(n) + 1);
-    for (int p = 1; p <= n; ++p) used[p].assign(net.edges(p).size(), false);
+    for (int p = 1; p <= n; ++p) used[p].assign(net.Edges(p).size(), false);
     std::vector<std::size_t> nextArc(static_cast<std::size_t>(n) + 1, 0);
     const auto markTwin = [&](int from, int to) {
-        const auto arcs = net.edges(to);
+        const auto arcs = net.Edges(to);
         for (std::size_t i = 0; i < arcs.size(); ++i)
             if (arcs[i].target == from && !used[to][i]) {
                 used[to][i] = true;
@@ -58,7 +58,7 @@ std::vector<int> EulerTour(const network::NetRecord& net, int start) {
     std::vector<int> output;
     while (!stack.empty()) {
         const int c = stack.back();
-        const auto arcs = net.edges(c);
+        const auto arcs = net.Edges(c);
         std::size_t& i = nextArc[c];
         while (i < arcs.size() && used[c][i]) ++i;
         if (i == arcs.size()) {

@@ -37,7 +37,7 @@ std::string SetText(const PointSet& set) {
 } // namespace
 
 ExactAnswer SolveExact(const network::NetRecord& net, ExactMode mode, const KeepGoing& keepGoing) {
-    const int n = net.pointCount();
+    const int n = net.PointCount();
     const auto joined = SymmetricAdjacency(AdjacencyOf(net));
     StepCounter steps(keepGoing);
     ExactAnswer answer;
@@ -57,7 +57,7 @@ ExactAnswer SolveExact(const network::NetRecord& net, ExactMode mode, const Keep
 
 PropertyResult RunExact(const network::NetRecord& net, ExactMode mode, const ReportClock& clock,
                         const KeepGoing& keepGoing) {
-    if (net.pointCount() < 2) return PropertyRefusal(std::string(kTrivialGraphWarning));
+    if (net.PointCount() < 2) return PropertyRefusal(std::string(kTrivialGraphWarning));
     const ModeTexts& texts = kTexts[static_cast<std::size_t>(mode)];
     const ExactAnswer answer = SolveExact(net, mode, keepGoing);
     PropertyResult result;

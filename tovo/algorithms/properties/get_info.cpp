@@ -34,12 +34,12 @@ std::string_view ShortEdgeTypeName(std::uint32_t edgeType) {
 
 PropertyResult RunGetInfo(const network::NetRecord& net, const ReportClock& clock) {
     ReportWriter report("                Information", net, clock);
-    const int n = net.pointCount();
+    const int n = net.PointCount();
     report.Line("    " + PadLeft("Information about  the Points", 28));
     report.Line("    " + PadRight("Point ", 6) + PadRight("Name", 21) + PadRight("Type", 8) +
                 PadRight("Value", 14));
     for (int p = 1; p <= n; ++p) {
-        const auto& point = net.point(p);
+        const auto& point = net.Point(p);
         report.Line("    " + PadRight(std::to_string(p), 6) + PadRight(point.name, 21) +
                     PadRight(ShortShapeName(point.shape), 8) +
                     PadRight(TwoDecimals(point.mark), 14));
@@ -49,7 +49,7 @@ PropertyResult RunGetInfo(const network::NetRecord& net, const ReportClock& cloc
                 PadRight("Weight", 14) + PadRight("Flow", 14));
     const std::size_t width = NumberWidth(n);
     for (int a = 1; a <= n; ++a)
-        for (const auto& arc : net.edges(a)) {
+        for (const auto& arc : net.Edges(a)) {
             if (net.IsUndirNet() && arc.target < a) continue;
             const std::string edge = std::string("(") + PadLeft(std::to_string(a), width) + "," +
                                      PadLeft(std::to_string(arc.target), width) + ")";

@@ -12,7 +12,7 @@ class HamiltonEnumeration {
 public:
     HamiltonEnumeration(const network::NetRecord& net, int source, HamiltonKind kind,
                         const HamiltonFound& onFound, const KeepGoing& keepGoing)
-        : arcs_(net), adjacency_(AdjacencyOf(net)), n_(net.pointCount()), source_(source),
+        : arcs_(net), adjacency_(AdjacencyOf(net)), n_(net.PointCount()), source_(source),
           kind_(kind), onFound_(onFound), steps_(keepGoing) {}
 
     HamiltonSearch Run() {

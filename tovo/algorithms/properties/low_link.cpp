@@ -10,11 +10,11 @@ namespace {
 class LowLinkSearch {
 public:
     LowLinkSearch(const NeighbourLists& neighbours, bool collectBlocks)
-        : neighbours_(neighbours), state_(static_cast<std::size_t>(neighbours.pointCount()) + 1),
+        : neighbours_(neighbours), state_(static_cast<std::size_t>(neighbours.PointCount()) + 1),
           collectBlocks_(collectBlocks) {}
 
     void Run() {
-        const int n = neighbours_.pointCount();
+        const int n = neighbours_.PointCount();
         for (int root = 1; root <= n; ++root) {
             if (state_[root].number != 0) continue;
             if (neighbours_[root].empty()) {
@@ -28,7 +28,7 @@ public:
 
     [[nodiscard]] CutPointsAndBridges CollectCutPointsAndBridges() const {
         CutPointsAndBridges found;
-        const int n = neighbours_.pointCount();
+        const int n = neighbours_.PointCount();
         // A search tree has fewer tree edges than points.
         found.cutPoints.reserve(static_cast<std::size_t>(n));
         found.bridges.reserve(static_cast<std::size_t>(n));

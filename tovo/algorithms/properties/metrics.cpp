@@ -43,7 +43,7 @@ void WriteSorted(ReportWriter& report, std::vector<int> values) {
 RadiusDiameter ComputeRadiusDiameter(const network::NetRecord& net) {
     RadiusDiameter result;
     result.eccentricity = Eccentricities(AdjacencyOf(net));
-    const int n = net.pointCount();
+    const int n = net.PointCount();
     if (n < 1) return result;
     result.radius = result.eccentricity[1];
     result.diameter = result.eccentricity[1];
@@ -63,7 +63,7 @@ RadiusDiameter ComputeRadiusDiameter(const network::NetRecord& net) {
 
 PropertyResult RunMetrics(const network::NetRecord& net, const ReportClock& clock) {
     PropertyResult result;
-    const int n = net.pointCount();
+    const int n = net.PointCount();
     ReportWriter report("                Metrics of the Graph", net, clock);
     const int components = ComponentCount(net);
     report.Line("    Number of Connected Component : " + std::to_string(components));

@@ -11,13 +11,13 @@ NeighbourLists::NeighbourLists(int pointCount, std::size_t neighbourCount) {
 }
 
 NeighbourLists UndirectedNeighbours(const network::NetRecord& net) {
-    const int n = net.pointCount();
+    const int n = net.PointCount();
     if (net.IsUndirNet()) { // every edge already sits in both lists
         std::size_t arcs = 0;
-        for (int p = 1; p <= n; ++p) arcs += net.edges(p).size();
+        for (int p = 1; p <= n; ++p) arcs += net.Edges(p).size();
         NeighbourLists lists(n, arcs);
         for (int p = 1; p <= n; ++p) {
-            for (const auto& arc : net.edges(p)) lists.Add(arc.target);
+            for (const auto& arc : net.Edges(p)) lists.Add(arc.target);
             lists.EndPoint();
         }
         return lists;
@@ -25,7 +25,7 @@ NeighbourLists UndirectedNeighbours(const network::NetRecord& net) {
     const Adjacency adjacency = AdjacencyOf(net);
     NeighbourLists lists(n, 2 * static_cast<std::size_t>(net.EdgeCount()));
     for (int p = 1; p <= n; ++p) {
-        for (const auto& arc : net.edges(p)) lists.Add(arc.target);
+        for (const auto& arc : net.Edges(p)) lists.Add(arc.target);
         const PointSet onlyIn = adjacency.in[p] & ~adjacency.out[p];
         for (std::size_t q = FirstMember(onlyIn); q < onlyIn.size(); q = NextMember(onlyIn, q))
             lists.Add(static_cast<int>(q));

@@ -12,7 +12,7 @@
 
 namespace tovo::algorithms::properties {
 
-/// The lists of points 1..pointCount() (point 0 has an empty list). Built
+/// The lists of points 1..PointCount() (point 0 has an empty list). Built
 /// point after point: Add the neighbours of the next point, then EndPoint.
 class NeighbourLists {
 public:
@@ -24,9 +24,9 @@ public:
     /// Closes the list of the point being built; the next Add starts the next point.
     void EndPoint() { starts_.push_back(neighbours_.size()); }
 
-    [[nodiscard]] int pointCount() const { return static_cast<int>(starts_.size()) - 2; }
-    [[nodiscard]] bool empty() const { return pointCount() < 1; }
-    /// Neighbours of point p, 1..pointCount(), in the order they were added.
+    [[nodiscard]] int PointCount() const { return static_cast<int>(starts_.size()) - 2; }
+    [[nodiscard]] bool empty() const { return PointCount() < 1; }
+    /// Neighbours of point p, 1..PointCount(), in the order they were added.
     [[nodiscard]] std::span<const int> operator[](int p) const {
         return {neighbours_.data() + starts_[p], neighbours_.data() + starts_[p + 1]};
     }

@@ -4,12 +4,12 @@ namespace tovo::algorithms::properties {
 
 Adjacency AdjacencyOf(const network::NetRecord& net) {
     Adjacency adjacency;
-    adjacency.pointCount = net.pointCount();
+    adjacency.pointCount = net.PointCount();
     const auto size = static_cast<std::size_t>(adjacency.pointCount) + 1;
     adjacency.out.assign(size, {});
     adjacency.in.assign(size, {});
     for (int p = 1; p <= adjacency.pointCount; ++p)
-        for (const auto& arc : net.edges(p)) {
+        for (const auto& arc : net.Edges(p)) {
             adjacency.out[p].set(static_cast<std::size_t>(arc.target));
             adjacency.in[arc.target].set(static_cast<std::size_t>(p));
         }

@@ -22,8 +22,8 @@ int SmallestFreeColour(const PointSet& others, const Colouring& colours) {
 
 Colouring QuickColouringOne(const network::NetRecord& net) {
     const Adjacency adjacency = AdjacencyOf(net);
-    Colouring colours(static_cast<std::size_t>(net.pointCount()) + 1, 0);
-    for (int p = 1; p <= net.pointCount(); ++p)
+    Colouring colours(static_cast<std::size_t>(net.PointCount()) + 1, 0);
+    for (int p = 1; p <= net.PointCount(); ++p)
         colours[p] = SmallestFreeColour(adjacency.out[p], colours); // uncoloured points hold 0
     return colours;
 }
@@ -36,10 +36,10 @@ int QuickColouringTwoPasses(int edgeCount, int pointCount) {
 
 Colouring QuickColouringTwo(const network::NetRecord& net) {
     const Adjacency adjacency = AdjacencyOf(net);
-    Colouring colours(static_cast<std::size_t>(net.pointCount()) + 1, 0);
-    const int passes = QuickColouringTwoPasses(net.EdgeCount(), net.pointCount());
+    Colouring colours(static_cast<std::size_t>(net.PointCount()) + 1, 0);
+    const int passes = QuickColouringTwoPasses(net.EdgeCount(), net.PointCount());
     for (int pass = 0; pass < passes; ++pass)
-        for (int p = 1; p <= net.pointCount(); ++p)
+        for (int p = 1; p <= net.PointCount(); ++p)
             colours[p] = SmallestFreeColour(adjacency.in[p], colours);
     return colours;
 }

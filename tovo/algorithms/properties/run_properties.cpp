@@ -148,7 +148,7 @@ int RunPropertyCommand(std::span<const std::string> arguments, std::ostream& out
         const network::NetRecord& net = *loaded.network;
         if (request.from && !net.IsPointNumber(*request.from)) {
             err << "Point " << *request.from << " does not exist: the network has "
-                << net.pointCount() << " points.\n";
+                << net.PointCount() << " points.\n";
             return 2;
         }
         const PropertyResult result = Run(request, net, clock);

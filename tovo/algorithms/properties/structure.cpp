@@ -6,7 +6,7 @@ namespace tovo::algorithms::properties {
 
 std::vector<int> ComponentLabels(const network::NetRecord& net) {
     const Adjacency adjacency = AdjacencyOf(net);
-    const int n = net.pointCount();
+    const int n = net.PointCount();
     std::vector<int> labels(static_cast<std::size_t>(n), 0);
     int count = 0;
     std::vector<int> queue;

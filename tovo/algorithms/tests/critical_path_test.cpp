@@ -17,7 +17,7 @@ network::NetRecord SmallProject() {
     auto net = MakeNet(NetType::DirNet, 5, {{4, 5, 2}, {3, 4, 1}, {2, 4, 4}, {1, 3, 2}, {1, 2, 3}},
                        "project");
     const char* names[] = {"Start", "Frame", "Wires", "Roof", "End"};
-    for (int p = 1; p <= 5; ++p) net.point(p).name = names[p - 1];
+    for (int p = 1; p <= 5; ++p) net.Point(p).name = names[p - 1];
     return net;
 }
 
@@ -69,7 +69,7 @@ TEST(CriticalPath, RoundingNeverLeavesTinyOrNegativeZeroReserves) {
     const auto outcome = RunCriticalPath(net, kFixedClock);
     ASSERT_TRUE(outcome.report.ok());
     for (int p = 1; p <= 3; ++p)
-        for (const auto& arc : net.edges(p)) EXPECT_EQ(arc.flow, 0.0) << p << "->" << arc.target;
+        for (const auto& arc : net.Edges(p)) EXPECT_EQ(arc.flow, 0.0) << p << "->" << arc.target;
     for (const auto& line : outcome.report.lines)
         EXPECT_EQ(line.find("-0"), std::string::npos) << line;
     EXPECT_EQ(outcome.report.highlights.size(), 3u);

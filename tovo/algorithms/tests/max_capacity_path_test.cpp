@@ -18,7 +18,7 @@ using namespace tovo::algorithms::fixtures;
 
 TEST(MaxCapacityPath, TakesTheWidestRouteAndNamesItWhenAllNamed) {
     auto net = MakeNet(NetType::UndirNet, 4, {{1, 2, 3}, {2, 4, 3}, {1, 3, 5}, {3, 4, 4}});
-    for (int p = 1; p <= 4; ++p) net.point(p).name = std::string("P").append(std::to_string(p));
+    for (int p = 1; p <= 4; ++p) net.Point(p).name = std::string("P").append(std::to_string(p));
     net.SetEdgeName(1, 3, "a");
     net.SetEdgeName(3, 4, "b");
     const auto result = RunMaxCapacityPath(net, 1, 4, kFixedClock);
@@ -34,13 +34,13 @@ TEST(MaxCapacityPath, TakesTheWidestRouteAndNamesItWhenAllNamed) {
 /// The largest c such that the sink can be reached over arcs of weight >= c.
 double ThresholdCapacity(const network::NetRecord& net, int source, int sink) {
     std::set<double> weights;
-    for (int p = 1; p <= net.pointCount(); ++p)
-        for (const auto& arc : net.edges(p)) weights.insert(arc.weight);
+    for (int p = 1; p <= net.PointCount(); ++p)
+        for (const auto& arc : net.Edges(p)) weights.insert(arc.weight);
     double best = -1;
     for (const double c : weights) {
         auto pruned = net;
-        for (int p = 1; p <= pruned.pointCount(); ++p)
-            for (const auto& arc : net.edges(p))
+        for (int p = 1; p <= pruned.PointCount(); ++p)
+            for (const auto& arc : net.Edges(p))
                 if (arc.weight < c) pruned.DeleteEdgeBetween(p, arc.target);
         if (ReachableFrom(pruned, source)[sink]) best = c;
     }

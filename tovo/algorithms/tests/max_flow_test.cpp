@@ -18,7 +18,7 @@ using namespace tovo::algorithms::fixtures;
 /// flows; for an "undirNet" the direction comes from the signed solution.
 double StoredFlowOut(const network::NetRecord& net, int point) {
     double out = 0;
-    for (const auto& arc : net.edges(point)) out += arc.flow;
+    for (const auto& arc : net.Edges(point)) out += arc.flow;
     return out;
 }
 

@@ -61,10 +61,10 @@ std::string DescribeForOracle(const std::vector<network::NetRecord>& nets,
     text.precision(17);
     for (std::size_t i = 0; i < nets.size(); ++i) {
         const auto& net = nets[i];
-        text << "net " << (net.IsDirNet() ? "directed" : "undirected") << ' ' << net.pointCount()
+        text << "net " << (net.IsDirNet() ? "directed" : "undirected") << ' ' << net.PointCount()
              << '\n';
-        for (int p = 1; p <= net.pointCount(); ++p)
-            for (const auto& arc : net.edges(p))
+        for (int p = 1; p <= net.PointCount(); ++p)
+            for (const auto& arc : net.Edges(p))
                 if (net.IsDirNet() || p < arc.target)
                     text << "arc " << p << ' ' << arc.target << ' ' << arc.weight << '\n';
         for (const auto& q : questions) {
@@ -107,7 +107,7 @@ TEST(NetworkxOracle, AgreesOnPathsFlowsAndTrees) {
     const auto nets = RandomNetworks();
     std::vector<Question> questions;
     for (int i = 0; i < static_cast<int>(nets.size()); ++i) {
-        const int n = nets[i].pointCount();
+        const int n = nets[i].PointCount();
         for (const int sink : {2, n / 2 + 1, n}) {
             questions.push_back({Question::Kind::Shortest, i, 1, sink});
             questions.push_back({Question::Kind::Flow, i, 1, sink});

@@ -30,7 +30,7 @@ network::NetRecord CompleteDirNet(int n, std::mt19937& random, int sourceWeightL
 }
 
 double BruteForceTour(const network::NetRecord& net) {
-    std::vector<int> order(static_cast<std::size_t>(net.pointCount()) - 1);
+    std::vector<int> order(static_cast<std::size_t>(net.PointCount()) - 1);
     std::iota(order.begin(), order.end(), 2);
     double best = network::kMaxWeight;
     do {

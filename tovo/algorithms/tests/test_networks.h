@@ -44,10 +44,10 @@ inline network::NetRecord CompleteUndirected(int n) {
 /// Gives the edge a-b (both halves of an undirected edge) a sub-network.
 inline void AttachSubNet(network::NetRecord& net, int a, int b, network::NetRecord sub) {
     auto shared = std::make_shared<network::NetRecord>(std::move(sub));
-    shared->setParent(&net);
-    for (auto& arc : net.edgesForUpdate(a))
+    shared->SetParent(&net);
+    for (auto& arc : net.EdgesForUpdate(a))
         if (arc.target == b) arc.subNet = shared;
-    for (auto& arc : net.edgesForUpdate(b))
+    for (auto& arc : net.EdgesForUpdate(b))
         if (arc.target == a) arc.subNet = shared;
 }
 
@@ -61,8 +61,8 @@ inline std::vector<std::string> HeaderLines(const std::string& title,
             "                Time : 12:00:00",
             "                Date : 01/02/2003",
             "             NetWork : " + net.name,
-            "                Type : " + std::string(net.typeName()),
-            "    Number of Points : " + std::to_string(net.pointCount()),
+            "                Type : " + std::string(net.TypeName()),
+            "    Number of Points : " + std::to_string(net.PointCount()),
             "    Number of Edges  : " + std::to_string(net.EdgeCount()),
             "",
             "    ---------------------------------------------",

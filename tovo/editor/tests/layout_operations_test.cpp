@@ -17,43 +17,43 @@ NetRecord NetWithPoints(const std::vector<std::pair<int, int>>& points) {
 }
 
 void Select(NetRecord& net, std::initializer_list<int> points) {
-    for (const int k : points) net.point(k).selected = true;
+    for (const int k : points) net.Point(k).selected = true;
 }
 
 TEST(ScaleAxis, StretchesAboutTheMiddleOfTheSpan) {
     NetRecord net = NetWithPoints({{100, 50}, {200, 50}, {150, 80}});
     ASSERT_TRUE(ScaleAxis(net, Axis::X, 10, true));
     // centre 150, factor 110/100
-    EXPECT_EQ(net.point(1).x, 95);
-    EXPECT_EQ(net.point(2).x, 205);
-    EXPECT_EQ(net.point(3).x, 150);
-    EXPECT_EQ(net.point(1).y, 50);
+    EXPECT_EQ(net.Point(1).x, 95);
+    EXPECT_EQ(net.Point(2).x, 205);
+    EXPECT_EQ(net.Point(3).x, 150);
+    EXPECT_EQ(net.Point(1).y, 50);
 }
 
 TEST(ScaleAxis, DoesNothingOnAZeroSpanOrWhenShrinkingWouldFoldThePicture) {
     NetRecord sameX = NetWithPoints({{100, 10}, {100, 90}});
     EXPECT_FALSE(ScaleAxis(sameX, Axis::X, 10, true));
-    EXPECT_EQ(sameX.point(1).x, 100);
+    EXPECT_EQ(sameX.Point(1).x, 100);
     NetRecord narrow = NetWithPoints({{100, 10}, {105, 90}});
     EXPECT_FALSE(ScaleAxis(narrow, Axis::X, 10, false));
-    EXPECT_EQ(narrow.point(1).x, 100);
-    EXPECT_EQ(narrow.point(2).x, 105);
+    EXPECT_EQ(narrow.Point(1).x, 100);
+    EXPECT_EQ(narrow.Point(2).x, 105);
 }
 
 TEST(ScaleAxis, ActsOnTheSelectionWhenMoreThanOnePointIsSelected) {
     NetRecord net = NetWithPoints({{100, 0}, {200, 0}, {500, 0}});
     Select(net, {1, 2});
     ASSERT_TRUE(ScaleAxis(net, Axis::X, 100, true));
-    EXPECT_EQ(net.point(1).x, 50);
-    EXPECT_EQ(net.point(2).x, 250);
-    EXPECT_EQ(net.point(3).x, 500);
+    EXPECT_EQ(net.Point(1).x, 50);
+    EXPECT_EQ(net.Point(2).x, 250);
+    EXPECT_EQ(net.Point(3).x, 500);
 }
 
 TEST(FitToWindow, ASinglePointIsOnlyShifted) {
     NetRecord net = NetWithPoints({{300, 400}});
     FitToWindow(net, 800, 600, 10);
-    EXPECT_EQ(net.point(1).x, 40);
-    EXPECT_EQ(net.point(1).y, 40);
+    EXPECT_EQ(net.Point(1).x, 40);
+    EXPECT_EQ(net.Point(1).y, 40);
 }
 
 TEST(FitToWindow, BringsALargeNetworkInsideTheMargins) {
@@ -80,28 +80,28 @@ TEST(AlignSelection, LinesUpOnTheCommonEdgeAndClearsTheSelection) {
     Select(net, {1, 2, 3});
     ASSERT_TRUE(AlignSelection(net, AlignSide::Left));
     for (const int k : {1, 2, 3}) {
-        EXPECT_EQ(net.point(k).x, 60);
-        EXPECT_FALSE(net.point(k).selected);
+        EXPECT_EQ(net.Point(k).x, 60);
+        EXPECT_FALSE(net.Point(k).selected);
     }
-    EXPECT_EQ(net.point(4).x, 0);
+    EXPECT_EQ(net.Point(4).x, 0);
 }
 
 TEST(AlignSelection, RefusesPointsThatWouldOverlap) {
     NetRecord net = NetWithPoints({{100, 10}, {60, 15}});
     Select(net, {1, 2});
     EXPECT_FALSE(AlignSelection(net, AlignSide::Right));
-    EXPECT_EQ(net.point(2).x, 60);
-    EXPECT_TRUE(net.point(1).selected);
+    EXPECT_EQ(net.Point(2).x, 60);
+    EXPECT_TRUE(net.Point(1).selected);
 }
 
 TEST(SpaceEqually, KeepsTheExtremesAndSpacesTheOthers) {
     NetRecord net = NetWithPoints({{0, 0}, {300, 5}, {20, 10}, {30, 20}});
     Select(net, {1, 2, 3, 4});
     ASSERT_TRUE(SpaceEqually(net, Axis::X));
-    EXPECT_EQ(net.point(1).x, 0);
-    EXPECT_EQ(net.point(3).x, 100);
-    EXPECT_EQ(net.point(4).x, 200);
-    EXPECT_EQ(net.point(2).x, 300);
+    EXPECT_EQ(net.Point(1).x, 0);
+    EXPECT_EQ(net.Point(3).x, 100);
+    EXPECT_EQ(net.Point(4).x, 200);
+    EXPECT_EQ(net.Point(2).x, 300);
 }
 
 TEST(SpaceEqually, RefusesTooFewOrTooCrowdedPoints) {
@@ -111,7 +111,7 @@ TEST(SpaceEqually, RefusesTooFewOrTooCrowdedPoints) {
     NetRecord crowded = NetWithPoints({{0, 0}, {50, 0}, {59, 0}}); // 2*3*10 >= 59
     Select(crowded, {1, 2, 3});
     EXPECT_FALSE(SpaceEqually(crowded, Axis::X));
-    EXPECT_EQ(crowded.point(2).x, 50);
+    EXPECT_EQ(crowded.Point(2).x, 50);
 }
 
 TEST(FillToEllipse, PutsEachPointOnTheNearestSlot) {
@@ -119,20 +119,20 @@ TEST(FillToEllipse, PutsEachPointOnTheNearestSlot) {
     Select(net, {1, 2, 3, 4});
     ASSERT_TRUE(FillToEllipse(net, {0, 0, 200, 200}));
     // Slots k = 1..4 at 90, 180, 270 and 360 degrees from the top, clockwise.
-    EXPECT_EQ(net.point(2).x, 200);
-    EXPECT_EQ(net.point(2).y, 100);
-    EXPECT_EQ(net.point(4).x, 100);
-    EXPECT_EQ(net.point(4).y, 200);
-    EXPECT_EQ(net.point(3).x, 0);
-    EXPECT_EQ(net.point(1).y, 0);
-    for (const auto& p : net.points()) EXPECT_FALSE(p.selected);
+    EXPECT_EQ(net.Point(2).x, 200);
+    EXPECT_EQ(net.Point(2).y, 100);
+    EXPECT_EQ(net.Point(4).x, 100);
+    EXPECT_EQ(net.Point(4).y, 200);
+    EXPECT_EQ(net.Point(3).x, 0);
+    EXPECT_EQ(net.Point(1).y, 0);
+    for (const auto& p : net.Points()) EXPECT_FALSE(p.selected);
 }
 
 TEST(FillToEllipse, RefusesABandSmallerThanAPoint) {
     NetRecord net = NetWithPoints({{0, 0}, {10, 0}, {5, 5}});
     Select(net, {1, 2, 3});
     EXPECT_FALSE(FillToEllipse(net, {0, 0, 200, 15}));
-    EXPECT_EQ(net.point(2).x, 10);
+    EXPECT_EQ(net.Point(2).x, 10);
 }
 
 } // namespace

@@ -62,7 +62,7 @@ protected:
 TEST_F(MdiChildTest, PointsAndEdgesDrawnWithTheMouseSurviveSavingAndReopening) {
     DrawPath();
     const auto& net = child->Editor().Shown();
-    ASSERT_EQ(net.pointCount(), 3);
+    ASSERT_EQ(net.PointCount(), 3);
     ASSERT_EQ(net.EdgeCount(), 2);
     EXPECT_EQ(child->StatusPrompt(), "Add Edge: Select first point of the Edge");
     ASSERT_TRUE(child->SaveAs(Path("path.net")));
@@ -72,10 +72,10 @@ TEST_F(MdiChildTest, PointsAndEdgesDrawnWithTheMouseSurviveSavingAndReopening) {
     TMDIChild reopened(shared, dialogs, SharedDialogs{});
     ASSERT_TRUE(reopened.OpenFile(Path("path.net")));
     const auto& back = reopened.Editor().Shown();
-    ASSERT_EQ(back.pointCount(), 3);
+    ASSERT_EQ(back.PointCount(), 3);
     for (int k = 1; k <= 3; ++k) {
-        EXPECT_EQ(back.point(k).x, net.point(k).x);
-        EXPECT_EQ(back.point(k).y, net.point(k).y);
+        EXPECT_EQ(back.Point(k).x, net.Point(k).x);
+        EXPECT_EQ(back.Point(k).y, net.Point(k).y);
     }
     EXPECT_TRUE(back.EdgeExists(1, 2));
     EXPECT_TRUE(back.EdgeExists(3, 2));
@@ -185,8 +185,8 @@ TEST_F(MdiChildTest, TheTableTakesNegativeMarksAndRefusesAMarkThatIsNoNumber) {
     grid->item(1, 1)->setText("2,5");
     tabs->setCurrentIndex(0);
     EXPECT_EQ(tabs->currentIndex(), 0);
-    EXPECT_EQ(child->Editor().Shown().point(1).mark, -0.75);
-    EXPECT_EQ(child->Editor().Shown().point(2).mark, 2.5);
+    EXPECT_EQ(child->Editor().Shown().Point(1).mark, -0.75);
+    EXPECT_EQ(child->Editor().Shown().Point(2).mark, 2.5);
 }
 
 TEST_F(MdiChildTest, AFileThatCannotBeReadLeavesAnEmptyNetworkAndAWarning) {
@@ -194,8 +194,8 @@ TEST_F(MdiChildTest, AFileThatCannotBeReadLeavesAnEmptyNetworkAndAWarning) {
     EXPECT_FALSE(child->OpenFile(Path("bad.net")));
     ASSERT_EQ(dialogs.warnings.size(), 1u);
     EXPECT_EQ(dialogs.warnings[0].rfind("Invalid Header of the File\r\n", 0), 0u);
-    EXPECT_EQ(child->Editor().Shown().pointCount(), 0);
-    EXPECT_EQ(child->Editor().Shown().typeName(), "undirNet");
+    EXPECT_EQ(child->Editor().Shown().PointCount(), 0);
+    EXPECT_EQ(child->Editor().Shown().TypeName(), "undirNet");
 }
 
 TEST_F(MdiChildTest, SavingAKrackPlotWindowAsksBeforeRewritingItsFile) {

@@ -32,7 +32,7 @@ TEST(PaintNetwork, DrawsEachUndirectedEdgeOnceAndKeepsTheNetworkUnmodified) {
     // The label sits in the middle of the visible segment, on both halves.
     EXPECT_EQ(net.FindEdge(1, 2)->labelX, 200);
     EXPECT_EQ(net.FindEdge(1, 2)->labelY, 100);
-    for (const auto& arc : net.edges(2)) {
+    for (const auto& arc : net.Edges(2)) {
         if (arc.target == 1) {
             EXPECT_EQ(arc.labelX, 200);
         }
@@ -55,7 +55,7 @@ TEST(PaintNetwork, PointsComeFirstThenArcsThenLabels) {
     NetRecord net = Triangle(network::NetType::UndirNet);
     net.viewFlags.edgeWeight = true;
     net.viewFlags.pointName = true;
-    net.point(1).name = "Caf\xE9";
+    net.Point(1).name = "Caf\xE9";
     platform::RecordingCanvas canvas;
     PaintNetwork(canvas, net);
     std::vector<CallKind> order;
@@ -88,7 +88,7 @@ TEST(EdgeLabelText, JoinsTheShownAttributesWithSlashes) {
 TEST(PointLabelBox, FollowsTheLabelPosition) {
     NetRecord net = Triangle(network::NetType::UndirNet);
     net.viewFlags.pointName = true;
-    net.point(1).name = "abc"; // 21 x 13 pixels on the recording canvas
+    net.Point(1).name = "abc"; // 21 x 13 pixels on the recording canvas
     platform::RecordingCanvas canvas;
     struct Case {
         std::uint32_t position;
@@ -102,7 +102,7 @@ TEST(PointLabelBox, FollowsTheLabelPosition) {
         {7, {100 + 10 + 2, 100 - 10 - 6 - 2}},
     };
     for (const auto& c : cases) {
-        net.point(1).labelPosition = c.position;
+        net.Point(1).labelPosition = c.position;
         const auto box = PointLabelBox(canvas, net, 1);
         ASSERT_TRUE(box.has_value());
         EXPECT_EQ((platform::Point{box->left, box->top}), c.corner) << c.position;

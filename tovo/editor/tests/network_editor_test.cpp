@@ -41,8 +41,8 @@ TEST_F(NetworkEditorTest, AddPointPlacesPointsAndBeepsNearAnExistingOne) {
     Click(50, 60);
     Click(55, 65); // within 10 pixels
     Click(200, 60);
-    ASSERT_EQ(editor.Shown().pointCount(), 2);
-    EXPECT_EQ(editor.Shown().point(2).x, 200);
+    ASSERT_EQ(editor.Shown().PointCount(), 2);
+    EXPECT_EQ(editor.Shown().Point(2).x, 200);
     EXPECT_EQ(dialogs.beeps, 1);
     EXPECT_TRUE(editor.Modified());
     EXPECT_EQ(editor.Command(), MouseCommand::AddPoint); // stays active
@@ -94,11 +94,11 @@ TEST_F(NetworkEditorTest, DeletingAllPointsEndsDeletePoint) {
     MakeTriangle();
     editor.StartCommand(MouseCommand::DeletePoint);
     Click(100, 100); // point 3 now becomes point 1
-    EXPECT_EQ(editor.Shown().point(1).y, 300);
+    EXPECT_EQ(editor.Shown().Point(1).y, 300);
     Click(100, 300);
     EXPECT_EQ(editor.Command(), MouseCommand::DeletePoint);
     Click(300, 100);
-    EXPECT_EQ(editor.Shown().pointCount(), 0);
+    EXPECT_EQ(editor.Shown().PointCount(), 0);
     EXPECT_EQ(editor.Command(), MouseCommand::None);
 }
 
@@ -111,8 +111,8 @@ TEST_F(NetworkEditorTest, ARunningProcedureRefusesEditing) {
     ASSERT_EQ(dialogs.warnings.size(), 3u);
     for (const auto& w : dialogs.warnings)
         EXPECT_EQ(w, "Procedure in Progress!\r\nFirst terminate procedure!");
-    EXPECT_EQ(editor.Shown().pointCount(), 3);
-    EXPECT_EQ(editor.Shown().point(1).x, 100);
+    EXPECT_EQ(editor.Shown().PointCount(), 3);
+    EXPECT_EQ(editor.Shown().Point(1).x, 100);
 }
 
 TEST_F(NetworkEditorTest, EveryEditAndUndoFirstEndsTheSimulation) {
@@ -121,10 +121,10 @@ TEST_F(NetworkEditorTest, EveryEditAndUndoFirstEndsTheSimulation) {
     editor.SetEndSimulationHook([&] { ++ended; });
     editor.MoveGraph(1, 0);
     EXPECT_EQ(ended, 1);
-    EXPECT_EQ(editor.Shown().point(1).x, 110);
+    EXPECT_EQ(editor.Shown().Point(1).x, 110);
     ASSERT_TRUE(editor.Undo());
     EXPECT_EQ(ended, 2);
-    EXPECT_EQ(editor.Shown().point(1).x, 100);
+    EXPECT_EQ(editor.Shown().Point(1).x, 100);
     EXPECT_FALSE(editor.Undo()); // one snapshot only
 }
 
@@ -132,9 +132,9 @@ TEST_F(NetworkEditorTest, UndoRestoresADeletedPointWithItsEdges) {
     MakeTriangle();
     editor.StartCommand(MouseCommand::DeletePoint);
     Click(300, 100);
-    ASSERT_EQ(editor.Shown().pointCount(), 2);
+    ASSERT_EQ(editor.Shown().PointCount(), 2);
     ASSERT_TRUE(editor.Undo());
-    EXPECT_EQ(editor.Shown().pointCount(), 3);
+    EXPECT_EQ(editor.Shown().PointCount(), 3);
     EXPECT_TRUE(editor.Shown().EdgeExists(1, 2));
 }
 
@@ -144,14 +144,14 @@ TEST_F(NetworkEditorTest, AFullNetworkRefusesAnotherPointAndAPasteWithAMessage) 
     editor.SetNetwork(full);
     editor.StartCommand(MouseCommand::AddPoint);
     Click(5000, 5000);
-    EXPECT_EQ(editor.Shown().pointCount(), network::kMaxPoints);
+    EXPECT_EQ(editor.Shown().PointCount(), network::kMaxPoints);
     ASSERT_EQ(dialogs.warnings.size(), 1u);
     EXPECT_EQ(dialogs.warnings[0], network::kTooManyPointsMessage);
 
     shared.graphClipboard.AddPointAt(0, 0, {});
     editor.StartCommand(MouseCommand::Paste);
     Click(6000, 6000);
-    EXPECT_EQ(editor.Shown().pointCount(), network::kMaxPoints);
+    EXPECT_EQ(editor.Shown().PointCount(), network::kMaxPoints);
     ASSERT_EQ(dialogs.warnings.size(), 2u);
     EXPECT_EQ(dialogs.warnings[1], network::kPasteTooManyPointsMessage);
 }
@@ -164,13 +164,13 @@ TEST_F(NetworkEditorTest, CopyAndPasteTheSelectionThroughTheGraphClipboard) {
     editor.MouseRelease({310, 110});
     EXPECT_TRUE(editor.SelectionActive());
     editor.CopyToGraphClipboard();
-    ASSERT_EQ(shared.graphClipboard.pointCount(), 2);
+    ASSERT_EQ(shared.graphClipboard.PointCount(), 2);
     EXPECT_TRUE(editor.Enabled().paste);
     editor.StartCommand(MouseCommand::Paste);
     Click(500, 400);
-    ASSERT_EQ(editor.Shown().pointCount(), 5);
-    EXPECT_EQ(editor.Shown().point(4).x, 500);
-    EXPECT_EQ(editor.Shown().point(5).x, 700);
+    ASSERT_EQ(editor.Shown().PointCount(), 5);
+    EXPECT_EQ(editor.Shown().Point(4).x, 500);
+    EXPECT_EQ(editor.Shown().Point(5).x, 700);
     EXPECT_TRUE(editor.Shown().EdgeExists(4, 5));
 }
 
@@ -181,8 +181,8 @@ TEST_F(NetworkEditorTest, MovePointDragsAndKeepsTheReleasedCoordinates) {
     EXPECT_EQ(editor.Prompt(), "Move Point: Drag point 2 to another position.");
     editor.MouseMove({350, 150}, true);
     editor.MouseRelease({-20, 2500}); // outside the surface
-    EXPECT_EQ(editor.Shown().point(2).x, -20);
-    EXPECT_EQ(editor.Shown().point(2).y, 2500);
+    EXPECT_EQ(editor.Shown().Point(2).x, -20);
+    EXPECT_EQ(editor.Shown().Point(2).y, 2500);
     EXPECT_EQ(editor.Prompt(), "Move Point: Select Point ");
 }
 
@@ -197,11 +197,11 @@ TEST_F(NetworkEditorTest, DecomposingAnEdgeShowsItsSubNetworkWhoseEndsCannotBeDe
     EXPECT_EQ(dialogs.questions.back(), "Do you wish to Decompose this edge?");
     ASSERT_FALSE(editor.AtTopLevel());
     EXPECT_EQ(editor.LevelName(), "city -> Edge(1,2)");
-    EXPECT_EQ(editor.Shown().pointCount(), 2);
+    EXPECT_EQ(editor.Shown().PointCount(), 2);
     EXPECT_FALSE(editor.Enabled().retype);
     editor.StartCommand(MouseCommand::DeletePoint);
     Click(100, 100);
-    EXPECT_EQ(editor.Shown().pointCount(), 2);
+    EXPECT_EQ(editor.Shown().PointCount(), 2);
     EXPECT_EQ(dialogs.beeps, 1);
     editor.StartCommand(MouseCommand::AddPoint);
     Click(200, 200);
@@ -209,7 +209,7 @@ TEST_F(NetworkEditorTest, DecomposingAnEdgeShowsItsSubNetworkWhoseEndsCannotBeDe
     ASSERT_TRUE(editor.AtTopLevel());
     EXPECT_TRUE(editor.Modified());
     ASSERT_TRUE(editor.Shown().FindEdge(1, 2)->subNet);
-    EXPECT_EQ(editor.Shown().FindEdge(1, 2)->subNet->pointCount(), 3);
+    EXPECT_EQ(editor.Shown().FindEdge(1, 2)->subNet->PointCount(), 3);
 }
 
 TEST_F(NetworkEditorTest, DoubleClickOnEmptySurfaceClearsTheSelectionAndOpensNothing) {
@@ -222,8 +222,8 @@ TEST_F(NetworkEditorTest, DoubleClickOnEmptySurfaceClearsTheSelectionAndOpensNot
 
 TEST_F(NetworkEditorTest, PopUpHintListsTheLinesThatAreNotDrawn) {
     MakeTriangle();
-    editor.Shown().point(1).name = "Paris";
-    editor.Shown().point(1).mark = 2.5;
+    editor.Shown().Point(1).name = "Paris";
+    editor.Shown().Point(1).mark = 2.5;
     EXPECT_EQ(editor.HintAt({100, 100}), ""); // pop-up info is off
     shared.options.popUpInfo = true;
     shared.options.popUpPoint = {true, true, true, true, true};
@@ -237,12 +237,12 @@ TEST_F(NetworkEditorTest, PopUpHintListsTheLinesThatAreNotDrawn) {
 TEST_F(NetworkEditorTest, RetypeOnlyWithoutEdges) {
     MakeTriangle();
     editor.Execute(CommandNumber::Retype, 800, 600);
-    EXPECT_EQ(editor.Shown().typeName(), "undirNet");
+    EXPECT_EQ(editor.Shown().TypeName(), "undirNet");
     editor.StartCommand(MouseCommand::DeleteEdge);
     Click(100, 100);
     Click(300, 100);
     editor.Execute(CommandNumber::Retype, 800, 600);
-    EXPECT_EQ(editor.Shown().typeName(), "dirNet");
+    EXPECT_EQ(editor.Shown().TypeName(), "dirNet");
 }
 
 TEST_F(NetworkEditorTest, DeleteAllAsksAndKeepsNoPoint) {
@@ -251,7 +251,7 @@ TEST_F(NetworkEditorTest, DeleteAllAsksAndKeepsNoPoint) {
     editor.Execute(CommandNumber::DeleteAll, 800, 600);
     ASSERT_EQ(dialogs.questions.size(), 1u);
     EXPECT_EQ(dialogs.questions[0], "Are You sure? Do you wish to Delete \r\nNetWork   city ?");
-    EXPECT_EQ(editor.Shown().pointCount(), 0);
+    EXPECT_EQ(editor.Shown().PointCount(), 0);
 }
 
 TEST_F(NetworkEditorTest, DraggingALabelMovesItToTheNearestDirection) {
@@ -259,7 +259,7 @@ TEST_F(NetworkEditorTest, DraggingALabelMovesItToTheNearestDirection) {
     editor.ToggleView(ViewItem::PointName);
     // A label box 20 pixels wide above point 1 (direction 0).
     editor.SetLabelBoxFunction([](const NetRecord& net, int k) -> std::optional<platform::Rect> {
-        const auto& p = net.point(k);
+        const auto& p = net.Point(k);
         if (p.labelPosition != 0) return std::nullopt;
         return platform::Rect{p.x - 10, p.y - 25, p.x + 10, p.y - 12};
     });
@@ -267,10 +267,10 @@ TEST_F(NetworkEditorTest, DraggingALabelMovesItToTheNearestDirection) {
     EXPECT_TRUE(editor.Dragging());
     editor.MouseMove({130, 100}, true); // to the right of point 1
     editor.MouseRelease({130, 100});
-    EXPECT_EQ(editor.Shown().point(1).labelPosition, 6u);
+    EXPECT_EQ(editor.Shown().Point(1).labelPosition, 6u);
     EXPECT_TRUE(editor.Modified());
     ASSERT_TRUE(editor.Undo());
-    EXPECT_EQ(editor.Shown().point(1).labelPosition, 0u);
+    EXPECT_EQ(editor.Shown().Point(1).labelPosition, 0u);
 }
 
 TEST_F(NetworkEditorTest, SelectedPointsMoveTogetherAndFillTheBandAsAnEllipse) {
@@ -281,9 +281,9 @@ TEST_F(NetworkEditorTest, SelectedPointsMoveTogetherAndFillTheBandAsAnEllipse) {
     editor.MousePress({300, 100}, false); // on a selected point: group drag
     editor.MouseMove({310, 120}, true);
     editor.MouseRelease({310, 120});
-    EXPECT_EQ(editor.Shown().point(1).x, 110);
-    EXPECT_EQ(editor.Shown().point(3).y, 320);
-    EXPECT_EQ(editor.Shown().point(2).x, 310);
+    EXPECT_EQ(editor.Shown().Point(1).x, 110);
+    EXPECT_EQ(editor.Shown().Point(3).y, 320);
+    EXPECT_EQ(editor.Shown().Point(2).x, 310);
 
     editor.MousePress({0, 0}, false); // a rubber band around all three
     editor.MouseMove({400, 400}, true);
@@ -291,7 +291,7 @@ TEST_F(NetworkEditorTest, SelectedPointsMoveTogetherAndFillTheBandAsAnEllipse) {
     editor.Execute(CommandNumber::FillToEllipse, 800, 600);
     // Slots of a circle of radius 200 about (200, 200): at 120, 240 and 360 degrees.
     std::vector<std::pair<int, int>> places;
-    for (const auto& p : editor.Shown().points()) places.emplace_back(p.x, p.y);
+    for (const auto& p : editor.Shown().Points()) places.emplace_back(p.x, p.y);
     std::sort(places.begin(), places.end());
     const std::vector<std::pair<int, int>> expected{{27, 300}, {200, 0}, {373, 300}};
     EXPECT_EQ(places, expected);
@@ -301,9 +301,9 @@ TEST_F(NetworkEditorTest, SelectedPointsMoveTogetherAndFillTheBandAsAnEllipse) {
 TEST_F(NetworkEditorTest, AShiftClickTogglesOnePointsSelection) {
     MakeTriangle();
     Click(300, 100, true);
-    EXPECT_TRUE(editor.Shown().point(2).selected);
+    EXPECT_TRUE(editor.Shown().Point(2).selected);
     Click(300, 100, true);
-    EXPECT_FALSE(editor.Shown().point(2).selected);
+    EXPECT_FALSE(editor.Shown().Point(2).selected);
     EXPECT_FALSE(editor.SelectionActive());
 }
 
@@ -315,16 +315,16 @@ TEST_F(NetworkEditorTest, ComponentsMoveAndDeleteAsAWhole) {
     EXPECT_EQ(dialogs.questions.back(), "Do you wish to Move  Component With Point 2?");
     EXPECT_EQ(editor.Prompt(), "Move Component: Select new position for point 2");
     Click(350, 150);
-    EXPECT_EQ(editor.Shown().point(2).x, 350);
-    EXPECT_EQ(editor.Shown().point(1).x, 150); // moved with it
-    EXPECT_EQ(editor.Shown().point(3).x, 100); // another component
+    EXPECT_EQ(editor.Shown().Point(2).x, 350);
+    EXPECT_EQ(editor.Shown().Point(1).x, 150); // moved with it
+    EXPECT_EQ(editor.Shown().Point(3).x, 100); // another component
     EXPECT_EQ(editor.Prompt(), "Move Component: Select Point ");
 
     editor.StartCommand(MouseCommand::DeleteComponent);
     Click(150, 150);
     EXPECT_EQ(dialogs.questions.back(), "Do you wish to Delete  Component With Point 1?");
-    ASSERT_EQ(editor.Shown().pointCount(), 1);
-    EXPECT_EQ(editor.Shown().point(1).y, 300);
+    ASSERT_EQ(editor.Shown().PointCount(), 1);
+    EXPECT_EQ(editor.Shown().Point(1).y, 300);
 }
 
 TEST_F(NetworkEditorTest, AProcedurePicksItsTerminalPointsThroughTheWindow) {
@@ -350,7 +350,7 @@ TEST_F(NetworkEditorTest, ARefusedOperationKeepsTheEarlierUndo) {
     editor.Execute(CommandNumber::AlignLeft, 800, 600); // nothing selected: refused
     EXPECT_EQ(dialogs.beeps, 1);
     ASSERT_TRUE(editor.Undo());
-    EXPECT_EQ(editor.Shown().point(1).x, 100);
+    EXPECT_EQ(editor.Shown().Point(1).x, 100);
 }
 
 } // namespace

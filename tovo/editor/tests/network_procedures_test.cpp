@@ -33,7 +33,7 @@ struct ArcSpec {
 
 /// The arc a to b (for an "undirNet" the half in a's list); null when absent.
 network::EdgeRecord* ArcOf(network::NetRecord& net, int a, int b) {
-    for (auto& arc : net.edgesForUpdate(a))
+    for (auto& arc : net.EdgesForUpdate(a))
         if (arc.target == b) return &arc;
     return nullptr;
 }

@@ -55,7 +55,7 @@ protected:
         return results.isEmpty() ? QStringList{} : results.back()->Lines();
     }
     bool ResultHas(const QString& line) const { return LastLines().contains(line); }
-    network::Colour ColourOf(int k) const { return child->Editor().Shown().point(k).colour; }
+    network::Colour ColourOf(int k) const { return child->Editor().Shown().Point(k).colour; }
 
     FakeDialogs dialogs;
     TTovoForm frame{&dialogs};

@@ -31,10 +31,10 @@ network::NetRecord OneStepNet() {
     const std::uint16_t shapes[] = {kCircle, kTransitionVert, kCircle};
     for (int k = 1; k <= 3; ++k) {
         net.AddPointAt(PointAt(k).x(), PointAt(k).y(), {});
-        net.point(k).shape = shapes[k - 1];
+        net.Point(k).shape = shapes[k - 1];
     }
-    net.point(1).tokens = 1;
-    net.point(3).tokens = 0;
+    net.Point(1).tokens = 1;
+    net.Point(3).tokens = 0;
     net.AddEdgeBetween(1, 2, {});
     net.AddEdgeBetween(2, 3, {});
     return net;
@@ -59,7 +59,7 @@ protected:
         child->Redraw();
     }
     void Click(int k) { QTest::mouseClick(child->Surface(), Qt::LeftButton, {}, PointAt(k)); }
-    std::uint16_t Tokens(int k) const { return child->Editor().Shown().point(k).tokens; }
+    std::uint16_t Tokens(int k) const { return child->Editor().Shown().Point(k).tokens; }
 
     testing::FakeDialogs dialogs;
     TTovoForm frame{&dialogs};
@@ -96,7 +96,7 @@ TEST_F(SimulationMenuTest, AnEditEndsTheSimulation) {
     frame.Action("Procedure Ordinary Petri Net")->trigger();
     ASSERT_TRUE(child->SimulationRunning());
     child->Editor().Edit([](network::NetRecord& net) {
-        net.point(3).tokens = 5;
+        net.Point(3).tokens = 5;
         return true;
     });
     EXPECT_FALSE(child->SimulationRunning());
@@ -106,7 +106,7 @@ TEST_F(SimulationMenuTest, AnEditEndsTheSimulation) {
 
 TEST_F(SimulationMenuTest, RefusalsOfTheSimulation) {
     auto notBipartite = OneStepNet();
-    notBipartite.point(3).shape = kTransitionVert;
+    notBipartite.Point(3).shape = kTransitionVert;
     Open(notBipartite);
     frame.Action("Procedure Ordinary Petri Net")->trigger();
     ASSERT_EQ(dialogs.warnings.size(), 1u);
@@ -114,7 +114,7 @@ TEST_F(SimulationMenuTest, RefusalsOfTheSimulation) {
     EXPECT_FALSE(child->SimulationRunning());
 
     auto dead = OneStepNet();
-    dead.point(1).tokens = 0;
+    dead.Point(1).tokens = 0;
     Open(dead);
     frame.Action("Procedure Ordinary Petri Net")->trigger();
     ASSERT_EQ(dialogs.informations.size(), 1u);
@@ -136,7 +136,7 @@ TEST_F(SimulationMenuTest, FreemanStoresScoresAsMarksAndOpensAResultWindow) {
     net.AddPointAt(50, 50, {});
     net.AddPointAt(150, 50, {});
     net.AddEdgeBetween(1, 2, {});
-    net.edgesForUpdate(1)[0].weight = 3;
+    net.EdgesForUpdate(1)[0].weight = 3;
     Open(net);
     QAction* freeman = frame.Action("Procedure Freeman (BBS)");
     ASSERT_TRUE(freeman->isEnabled());
@@ -145,8 +145,8 @@ TEST_F(SimulationMenuTest, FreemanStoresScoresAsMarksAndOpensAResultWindow) {
     ASSERT_EQ(dialogs.warnings.size(), 1u);
     EXPECT_EQ(dialogs.warnings[0],
               "Number of iterations is greater then 500\r\nProcedure terminated");
-    EXPECT_GT(child->Editor().Shown().point(1).mark, 0.7);
-    EXPECT_LT(child->Editor().Shown().point(2).mark, -0.7);
+    EXPECT_GT(child->Editor().Shown().Point(1).mark, 0.7);
+    EXPECT_LT(child->Editor().Shown().Point(2).mark, -0.7);
     EXPECT_TRUE(child->Editor().Modified());
     EXPECT_TRUE(child->Editor().HasUndo());
     simulation::TResultForm* result = nullptr;
@@ -159,12 +159,12 @@ TEST_F(SimulationMenuTest, FreemanStoresScoresAsMarksAndOpensAResultWindow) {
     // Cancelled options change nothing.
     dialogs.warnings.clear();
     child->Editor().Edit([](network::NetRecord& n) {
-        n.point(1).mark = 7;
+        n.Point(1).mark = 7;
         return true;
     });
     QTimer::singleShot(0, frame.FreemanOptions(), &QDialog::reject);
     freeman->trigger();
-    EXPECT_EQ(child->Editor().Shown().point(1).mark, 7);
+    EXPECT_EQ(child->Editor().Shown().Point(1).mark, 7);
     EXPECT_TRUE(dialogs.warnings.empty());
 }
 

@@ -61,7 +61,7 @@ TEST_F(TovoFormTest, OpensFilesByTheirExtensionInAnyLetterCase) {
     { std::ofstream(dir / "notes.txt") << "line one\r\nline two\r\n"; }
     EXPECT_TRUE(frame.OpenFile(Path("Mixed.NeT")));
     ASSERT_EQ(frame.Children().size(), 1);
-    EXPECT_EQ(frame.Children().front()->Editor().Shown().pointCount(), 2);
+    EXPECT_EQ(frame.Children().front()->Editor().Shown().PointCount(), 2);
     EXPECT_TRUE(frame.OpenFile(Path("notes.txt")));
     EXPECT_EQ(frame.Area()->subWindowList().size(), 2);
     EXPECT_FALSE(frame.OpenFile(Path("picture.png")));
@@ -81,11 +81,11 @@ TEST_F(TovoFormTest, DocumentButtonsFollowTheWindowsAndForwardTheirCommandNumber
     EXPECT_EQ(child->StatusPrompt(), "Add Point: Select Position for the point and Click");
     QTest::mouseClick(child->Surface(), Qt::LeftButton, {}, QPoint(80, 80));
     QTest::mouseClick(child->Surface(), Qt::LeftButton, {}, QPoint(200, 80));
-    EXPECT_EQ(child->Editor().Shown().pointCount(), 2);
+    EXPECT_EQ(child->Editor().Shown().PointCount(), 2);
     EXPECT_TRUE(frame.Action("AddEdge")->isEnabled());
     EXPECT_TRUE(frame.Action("Procedure Shortest Path")->isEnabled());
     frame.Action("DeleteAll")->trigger();
-    EXPECT_EQ(child->Editor().Shown().pointCount(), 0);
+    EXPECT_EQ(child->Editor().Shown().PointCount(), 0);
     EXPECT_FALSE(frame.Action("DeletePoint")->isEnabled());
 }
 

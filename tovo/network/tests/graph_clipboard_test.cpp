@@ -14,23 +14,23 @@ NetRecord Triangle() {
     net.AddEdgeBetween(1, 2, {});
     net.AddEdgeBetween(2, 3, {});
     net.AddEdgeBetween(3, 1, {});
-    net.edgesForUpdate(2)[0].subNet = std::make_shared<NetRecord>();
+    net.EdgesForUpdate(2)[0].subNet = std::make_shared<NetRecord>();
     return net;
 }
 
 TEST(GraphClipboard, CopyKeepsOnlyTheSelectionWhenThereIsOne) {
     NetRecord window = Triangle();
-    window.point(2).selected = true;
-    window.point(3).selected = true;
+    window.Point(2).selected = true;
+    window.Point(3).selected = true;
 
-    EXPECT_EQ(CopyForGraphClipboard(window, false).pointCount(), 3);
+    EXPECT_EQ(CopyForGraphClipboard(window, false).PointCount(), 3);
     const NetRecord copy = CopyForGraphClipboard(window, true);
-    ASSERT_EQ(copy.pointCount(), 2);
-    EXPECT_EQ(copy.point(1).x, 100) << "point 3 took the place of deleted point 1";
-    EXPECT_EQ(copy.point(2).x, 150);
+    ASSERT_EQ(copy.PointCount(), 2);
+    EXPECT_EQ(copy.Point(1).x, 100) << "point 3 took the place of deleted point 1";
+    EXPECT_EQ(copy.Point(2).x, 150);
     EXPECT_EQ(copy.EdgeCount(), 1);
-    EXPECT_FALSE(copy.point(1).selected);
-    EXPECT_TRUE(window.point(2).selected) << "the window keeps its selection";
+    EXPECT_FALSE(copy.Point(1).selected);
+    EXPECT_TRUE(window.Point(2).selected) << "the window keeps its selection";
 }
 
 TEST(GraphClipboard, PasteAppendsShiftedDeepCopies) {
@@ -42,16 +42,16 @@ TEST(GraphClipboard, PasteAppendsShiftedDeepCopies) {
     const auto result = PasteGraphClipboard(clipboard, window, 500, 400);
 
     ASSERT_TRUE(result.done) << result.message;
-    ASSERT_EQ(window.pointCount(), 4);
-    EXPECT_EQ(window.point(2).x, 500);
-    EXPECT_EQ(window.point(2).y, 400);
-    EXPECT_EQ(window.point(4).y, 500);
+    ASSERT_EQ(window.PointCount(), 4);
+    EXPECT_EQ(window.Point(2).x, 500);
+    EXPECT_EQ(window.Point(2).y, 400);
+    EXPECT_EQ(window.Point(4).y, 500);
     EXPECT_TRUE(window.EdgeExists(2, 3));
     EXPECT_TRUE(window.EdgeExists(4, 2));
     const auto& sub = window.FindEdge(3, 4)->subNet;
     ASSERT_TRUE(sub);
     EXPECT_NE(sub, clipboard.FindEdge(2, 3)->subNet);
-    EXPECT_EQ(sub->parent(), &window);
+    EXPECT_EQ(sub->Parent(), &window);
 }
 
 TEST(GraphClipboard, PasteIsRefusedForOtherTypesEmptyClipboardsAndTooManyPoints) {
@@ -66,7 +66,7 @@ TEST(GraphClipboard, PasteIsRefusedForOtherTypesEmptyClipboardsAndTooManyPoints)
     const auto result = PasteGraphClipboard(clipboard, full, 0, 0);
     EXPECT_FALSE(result.done);
     EXPECT_EQ(result.message, kPasteTooManyPointsMessage);
-    EXPECT_EQ(full.pointCount(), kMaxPoints - 2);
+    EXPECT_EQ(full.PointCount(), kMaxPoints - 2);
 }
 
 } // namespace

@@ -16,15 +16,15 @@ TEST(KrackPlot, WithoutCoordinatesOrLabelsPointsGoOnACircle) {
     const auto result = Read("4\r\n!nc !nl\r\n0100\r\n0000\r\n0000\r\n0000\r\n");
     ASSERT_TRUE(result.ok()) << result.message;
     const NetRecord& net = *result.network;
-    ASSERT_EQ(net.pointCount(), 4);
+    ASSERT_EQ(net.PointCount(), 4);
     const std::pair<int, int> expected[] = {{320, 170}, {170, 20}, {20, 170}, {170, 320}};
     for (int k = 1; k <= 4; ++k) {
-        EXPECT_EQ(net.point(k).x, expected[k - 1].first) << k;
-        EXPECT_EQ(net.point(k).y, expected[k - 1].second) << k;
-        EXPECT_EQ(net.point(k).name, "No Name");
-        EXPECT_EQ(net.point(k).mark, 0.0);
+        EXPECT_EQ(net.Point(k).x, expected[k - 1].first) << k;
+        EXPECT_EQ(net.Point(k).y, expected[k - 1].second) << k;
+        EXPECT_EQ(net.Point(k).name, "No Name");
+        EXPECT_EQ(net.Point(k).mark, 0.0);
     }
-    EXPECT_EQ(net.typeName(), "undirNet");
+    EXPECT_EQ(net.TypeName(), "undirNet");
     EXPECT_EQ(net.EdgeCount(), 1);
     EXPECT_EQ(net.name, "club");
 }
@@ -40,14 +40,14 @@ TEST(KrackPlot, MatrixCharactersGiveWeightsAndTokens) {
                              "arrows=y\n");
     ASSERT_TRUE(result.ok()) << result.message;
     const NetRecord& net = *result.network;
-    EXPECT_EQ(net.typeName(), "dirNet");
-    EXPECT_EQ(net.point(1).tokens, 3);
+    EXPECT_EQ(net.TypeName(), "dirNet");
+    EXPECT_EQ(net.Point(1).tokens, 3);
     EXPECT_EQ(*net.EdgeValue(EdgeValueKind::Weight, 1, 2), 7.0);
     EXPECT_EQ(*net.EdgeValue(EdgeValueKind::Weight, 2, 3), 1.0) << "a letter";
     EXPECT_FALSE(net.EdgeExists(2, 1));
-    EXPECT_EQ(net.point(1).name, "Ann Lee");
-    EXPECT_EQ(net.point(1).y, 60) << "mirrored: 20 + 60 - 20";
-    EXPECT_EQ(net.point(3).y, 20);
+    EXPECT_EQ(net.Point(1).name, "Ann Lee");
+    EXPECT_EQ(net.Point(1).y, 60) << "mirrored: 20 + 60 - 20";
+    EXPECT_EQ(net.Point(3).y, 20);
 }
 
 TEST(KrackPlot, BadFilesGiveTheWarning) {
@@ -77,20 +77,20 @@ TEST(KrackPlot, BadFilesGiveTheWarning) {
 TEST(KrackPlot, OnlyLinesAfterTheMatrixMakeItDirected) {
     const auto named = Read("2\n0 0 Harrows Bay\n5 5 B\n01\n10\n");
     ASSERT_TRUE(named.ok()) << named.message;
-    EXPECT_EQ(named.network->typeName(), "undirNet");
-    EXPECT_EQ(named.network->point(1).name, "Harrows Bay");
+    EXPECT_EQ(named.network->TypeName(), "undirNet");
+    EXPECT_EQ(named.network->Point(1).name, "Harrows Bay");
 }
 
 TEST(KrackPlot, OneMarkerKeepsThePointLines) {
     const auto noCoordinates = Read("2\n!nc Ann\nBob\n01\n10\n");
     ASSERT_TRUE(noCoordinates.ok()) << noCoordinates.message;
-    EXPECT_EQ(noCoordinates.network->point(1).name, "Ann");
-    EXPECT_EQ(noCoordinates.network->point(2).name, "Bob");
+    EXPECT_EQ(noCoordinates.network->Point(1).name, "Ann");
+    EXPECT_EQ(noCoordinates.network->Point(2).name, "Bob");
 
     const auto noLabels = Read("2\n5 6 !nl\n7 8 Bob\n01\n10\n");
     ASSERT_TRUE(noLabels.ok()) << noLabels.message;
-    EXPECT_EQ(noLabels.network->point(2).name, "No Name");
-    EXPECT_EQ(noLabels.network->point(2).x, 7);
+    EXPECT_EQ(noLabels.network->Point(2).name, "No Name");
+    EXPECT_EQ(noLabels.network->Point(2).x, 7);
 }
 
 NetRecord Sample() {
@@ -99,9 +99,9 @@ NetRecord Sample() {
     for (const auto& [x, y, name] :
          {std::tuple{10, 20, "Ann"}, {300, 40, "B\xE9"}, {-5, 400, ""}}) {
         const int k = net.AddPointAt(x, y, {});
-        net.point(k).name = name;
+        net.Point(k).name = name;
     }
-    net.point(2).tokens = 12;
+    net.Point(2).tokens = 12;
     net.AddEdgeBetween(1, 2, {});
     net.SetEdgeValue(EdgeValueKind::Weight, 1, 2, 2.5); // halves to even: 2
     net.AddEdgeBetween(2, 3, {});
@@ -129,13 +129,13 @@ TEST(KrackPlot, RoundTripKeepsWhatTheFormatHolds) {
     const auto back = Read(WriteKrackPlot(original).bytes);
     ASSERT_TRUE(back.ok()) << back.message;
     const NetRecord& net = *back.network;
-    ASSERT_EQ(net.pointCount(), 3);
+    ASSERT_EQ(net.PointCount(), 3);
     for (int k = 1; k <= 3; ++k) {
-        EXPECT_EQ(net.point(k).x, original.point(k).x);
-        EXPECT_EQ(net.point(k).y, original.point(k).y);
-        EXPECT_EQ(net.point(k).name, original.point(k).name);
+        EXPECT_EQ(net.Point(k).x, original.Point(k).x);
+        EXPECT_EQ(net.Point(k).y, original.Point(k).y);
+        EXPECT_EQ(net.Point(k).name, original.Point(k).name);
     }
-    EXPECT_EQ(net.point(2).tokens, 9);
+    EXPECT_EQ(net.Point(2).tokens, 9);
     EXPECT_EQ(*net.EdgeValue(EdgeValueKind::Weight, 1, 2), 2.0);
     EXPECT_EQ(*net.EdgeValue(EdgeValueKind::Weight, 2, 3), 9.0);
     EXPECT_EQ(*net.EdgeValue(EdgeValueKind::Weight, 3, 1), 1.0) << "a light arc is not lost";
@@ -146,7 +146,7 @@ TEST(KrackPlot, RoundTripKeepsWhatTheFormatHolds) {
 TEST(KrackPlot, UndirectedNamesWithLineBreaksAndEmptyNetworks) {
     NetRecord net;
     net.AddPointAt(0, 0, {});
-    net.point(1).name = "a\r\nb";
+    net.Point(1).name = "a\r\nb";
     const auto written = WriteKrackPlot(net);
     EXPECT_EQ(written.bytes, "1\r\n     0      0  a  b\r\n1\r\narrows=n\r\n");
 

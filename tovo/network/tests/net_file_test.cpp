@@ -23,20 +23,20 @@ TEST(NetFile, SampleReadsIntoTheModel) {
     const NetRecord& net = *result.network;
 
     EXPECT_EQ(net.name, "sample");
-    EXPECT_EQ(net.typeName(), "undirNet");
+    EXPECT_EQ(net.TypeName(), "undirNet");
     EXPECT_FALSE(net.modified);
     EXPECT_TRUE(net.viewFlags.edgeWeight);
-    ASSERT_EQ(net.pointCount(), 3);
-    EXPECT_EQ(net.point(2).name, "B\xE9");
-    EXPECT_EQ(net.point(2).shape, 4);
-    EXPECT_EQ(net.point(2).tokens, 3);
-    EXPECT_EQ(net.point(2).labelPosition, 6u);
-    EXPECT_EQ(net.point(2).reserved, 0x5A);
-    EXPECT_EQ(net.point(3).mark, 2.5);
-    EXPECT_TRUE(net.point(3).hasCustomOptions);
+    ASSERT_EQ(net.PointCount(), 3);
+    EXPECT_EQ(net.Point(2).name, "B\xE9");
+    EXPECT_EQ(net.Point(2).shape, 4);
+    EXPECT_EQ(net.Point(2).tokens, 3);
+    EXPECT_EQ(net.Point(2).labelPosition, 6u);
+    EXPECT_EQ(net.Point(2).reserved, 0x5A);
+    EXPECT_EQ(net.Point(3).mark, 2.5);
+    EXPECT_TRUE(net.Point(3).hasCustomOptions);
     EXPECT_EQ(net.OptionsOf(3).radius, 15);
     EXPECT_TRUE(net.OptionsOf(3).fillPoint);
-    EXPECT_EQ(net.point(1).customOptions, net.defaultOptions) << "defaults copied in";
+    EXPECT_EQ(net.Point(1).customOptions, net.defaultOptions) << "defaults copied in";
 
     EXPECT_EQ(net.EdgeCount(), 3);
     EXPECT_EQ(*net.EdgeValue(EdgeValueKind::Weight, 2, 1), 2.5);
@@ -49,9 +49,9 @@ TEST(NetFile, SampleReadsIntoTheModel) {
     // Both halves share the sub-network, which knows its parent.
     const auto& owner = *net.FindEdge(1, 3);
     ASSERT_TRUE(owner.subNet);
-    EXPECT_EQ(net.edges(3).front().subNet, owner.subNet);
-    EXPECT_EQ(owner.subNet->parent(), &net);
-    EXPECT_EQ(owner.subNet->typeName(), "dirNet");
+    EXPECT_EQ(net.Edges(3).front().subNet, owner.subNet);
+    EXPECT_EQ(owner.subNet->Parent(), &net);
+    EXPECT_EQ(owner.subNet->TypeName(), "dirNet");
     EXPECT_EQ(owner.subNet->name, "");
     EXPECT_EQ(*owner.subNet->EdgeValue(EdgeValueKind::Weight, 1, 2), 7.0);
 }
@@ -82,9 +82,9 @@ TEST(NetFile, RoundTripKeepsMemoryListsOfADirectedNetwork) {
 
     const auto back = Read(WriteNetFile(net));
     ASSERT_TRUE(back.ok());
-    ASSERT_EQ(back.network->edges(1).size(), 3u);
+    ASSERT_EQ(back.network->Edges(1).size(), 3u);
     for (std::size_t i = 0; i < 3; ++i)
-        EXPECT_EQ(back.network->edges(1)[i].target, net.edges(1)[i].target);
+        EXPECT_EQ(back.network->Edges(1)[i].target, net.Edges(1)[i].target);
     EXPECT_EQ(back.network->EdgeCount(), 4) << "i to j and j to i are two arcs";
 }
 
@@ -95,7 +95,7 @@ TEST(NetFile, UndirectedEdgeIsWrittenOnceAndDuplicatesAreSkipped) {
     const auto result = Read(file);
     ASSERT_TRUE(result.ok()) << result.message;
     EXPECT_EQ(result.network->EdgeCount(), 1);
-    EXPECT_EQ(result.network->edges(1).size(), 1u);
+    EXPECT_EQ(result.network->Edges(1).size(), 1u);
     EXPECT_EQ(*result.network->EdgeValue(EdgeValueKind::Weight, 1, 2), 7.0) << "first one wins";
     EXPECT_EQ(WriteNetFile(*result.network).size(), 4 * 64u) << "header, two points, one arc";
 }
@@ -105,8 +105,8 @@ TEST(NetFile, PointsAreFiledByNumberNotByRecordOrder) {
         Header(3, 2).Bytes() + Point(2, "second", 0, 0).Bytes() + Point(1, "first", 0, 0).Bytes();
     const auto result = Read(file);
     ASSERT_TRUE(result.ok());
-    EXPECT_EQ(result.network->point(1).name, "first");
-    EXPECT_EQ(result.network->point(2).name, "second");
+    EXPECT_EQ(result.network->Point(1).name, "first");
+    EXPECT_EQ(result.network->Point(2).name, "second");
 }
 
 struct HostileFile {
@@ -185,7 +185,7 @@ TEST(NetFile, NestingUpToTheLimitIsRead) {
     const NetRecord* level = &*result.network;
     int depth = 0;
     while (const auto& sub = level->FindEdge(1, 2)->subNet) {
-        EXPECT_EQ(sub->parent(), level);
+        EXPECT_EQ(sub->Parent(), level);
         level = sub.get();
         ++depth;
     }
@@ -222,7 +222,7 @@ TEST(NetFile, OutOfRangeFieldsAreMended) {
     const auto result = Read(file);
     ASSERT_TRUE(result.ok()) << result.message;
     const NetRecord& net = *result.network;
-    const PointRecord& first = net.point(1);
+    const PointRecord& first = net.Point(1);
     EXPECT_EQ(first.name, std::string(20, 'n'));
     EXPECT_EQ(first.shape, 0);
     EXPECT_EQ(first.labelPosition, 0u);
@@ -278,14 +278,14 @@ TEST(NetFile, WritingClampsWhatTheFileCannotHold) {
     net.AddPointAt(40000, -40000, palette);
     net.AddPointAt(1, 2, palette);
     net.AddEdgeBetween(1, 2, palette);
-    net.edgesForUpdate(1)[0].weight = 5e38;
+    net.EdgesForUpdate(1)[0].weight = 5e38;
     net.AddEdgeBetween(2, 1, palette);
-    net.edgesForUpdate(2)[0].weight = std::nan("");
+    net.EdgesForUpdate(2)[0].weight = std::nan("");
 
     const auto back = Read(WriteNetFile(net));
     ASSERT_TRUE(back.ok()) << back.message;
-    EXPECT_EQ(back.network->point(1).x, 32767);
-    EXPECT_EQ(back.network->point(1).y, -32768);
+    EXPECT_EQ(back.network->Point(1).x, 32767);
+    EXPECT_EQ(back.network->Point(1).y, -32768);
     EXPECT_NEAR(*back.network->EdgeValue(EdgeValueKind::Weight, 1, 2), 1e38, 1e27);
     EXPECT_EQ(*back.network->EdgeValue(EdgeValueKind::Weight, 2, 1), 0.0);
 }

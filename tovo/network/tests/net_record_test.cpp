@@ -10,7 +10,7 @@ namespace {
 
 std::vector<int> Targets(const NetRecord& net, int k) {
     std::vector<int> targets;
-    for (const auto& arc : net.edges(k)) targets.push_back(arc.target);
+    for (const auto& arc : net.Edges(k)) targets.push_back(arc.target);
     return targets;
 }
 
@@ -24,10 +24,10 @@ NetRecord Row(int n, NetType type = NetType::UndirNet) {
 
 TEST(NetRecord, StartsAsAnEmptyUndirectedNetwork) {
     const NetRecord net;
-    EXPECT_EQ(net.pointCount(), 0);
-    EXPECT_EQ(net.typeName(), "undirNet");
-    EXPECT_EQ(net.typeIndex(), 2);
-    EXPECT_EQ(net.parent(), nullptr);
+    EXPECT_EQ(net.PointCount(), 0);
+    EXPECT_EQ(net.TypeName(), "undirNet");
+    EXPECT_EQ(net.TypeIndex(), 2);
+    EXPECT_EQ(net.Parent(), nullptr);
     EXPECT_FALSE(net.modified);
 }
 
@@ -45,7 +45,7 @@ TEST(NetRecord, NewPointsAndEdgesTakeThePalette) {
     EXPECT_EQ(net.AddPointAt(100, 0, palette), 2);
     EXPECT_TRUE(net.modified);
 
-    const PointRecord& p = net.point(2);
+    const PointRecord& p = net.Point(2);
     EXPECT_EQ(p.colour, 0x0000FFu);
     EXPECT_EQ(p.shape, 4);
     EXPECT_EQ(p.name, "Start");
@@ -68,8 +68,8 @@ TEST(NetRecord, NewPointsAndEdgesTakeThePalette) {
 
 TEST(NetRecord, EdgeLabelSitsInTheMiddleOfTheVisiblePart) {
     NetRecord net = Row(2);
-    net.point(2).hasCustomOptions = true;
-    net.point(2).customOptions.radius = 20; // outlines at x = 110 and x = 180
+    net.Point(2).hasCustomOptions = true;
+    net.Point(2).customOptions.radius = 20; // outlines at x = 110 and x = 180
     net.AddEdgeBetween(1, 2, Palette{});
     EXPECT_EQ(net.FindEdge(1, 2)->labelX, 145);
 }
@@ -95,18 +95,18 @@ TEST(NetRecord, InvalidPointNumbersAreIgnored) {
         EXPECT_FALSE(net.EdgeValue(EdgeValueKind::Weight, a, b).has_value());
     }
     EXPECT_FALSE(net.DeletePointNumber(3));
-    EXPECT_TRUE(net.edges(0).empty());
+    EXPECT_TRUE(net.Edges(0).empty());
 }
 
 TEST(NetRecord, UndirectedSettersWriteBothHalves) {
     NetRecord net = Row(2);
     net.AddEdgeBetween(2, 1, {});
-    EXPECT_EQ(net.FindEdge(2, 1), &net.edges(1)[0]) << "the lower point's half";
+    EXPECT_EQ(net.FindEdge(2, 1), &net.Edges(1)[0]) << "the lower point's half";
 
     EXPECT_TRUE(net.SetEdgeValue(EdgeValueKind::Flow, 2, 1, 4.5));
     EXPECT_TRUE(net.SetEdgeAttribute(EdgeAttribute::Colour, 1, 2, 0xABCDEF));
     EXPECT_TRUE(net.SetEdgeName(1, 2, "a name longer than twenty"));
-    for (const EdgeRecord* half : {&net.edges(1)[0], &net.edges(2)[0]}) {
+    for (const EdgeRecord* half : {&net.Edges(1)[0], &net.Edges(2)[0]}) {
         EXPECT_EQ(half->flow, 4.5);
         EXPECT_EQ(half->colour, 0xABCDEFu);
         EXPECT_EQ(half->name, "a name longer than t");
@@ -145,7 +145,7 @@ TEST(NetRecord, DeleteEdgeDependsOnTheType) {
 
 TEST(NetRecord, DeletingPointTwoOfFiveMovesPointFiveIntoItsPlace) {
     NetRecord net = Row(5, NetType::DirNet);
-    net.point(5).name = "five";
+    net.Point(5).name = "five";
     net.AddEdgeBetween(5, 1, {});
     net.AddEdgeBetween(3, 5, {});
     net.AddEdgeBetween(2, 4, {});
@@ -153,21 +153,21 @@ TEST(NetRecord, DeletingPointTwoOfFiveMovesPointFiveIntoItsPlace) {
 
     ASSERT_TRUE(net.DeletePointNumber(2));
 
-    EXPECT_EQ(net.pointCount(), 4);
-    EXPECT_EQ(net.point(2).name, "five");
+    EXPECT_EQ(net.PointCount(), 4);
+    EXPECT_EQ(net.Point(2).name, "five");
     EXPECT_EQ(Targets(net, 2), (std::vector<int>{1})) << "former point 5 keeps its arcs";
     EXPECT_EQ(Targets(net, 3), (std::vector<int>{2}));
-    EXPECT_TRUE(net.edges(1).empty()) << "arc to the deleted point is gone";
+    EXPECT_TRUE(net.Edges(1).empty()) << "arc to the deleted point is gone";
     EXPECT_EQ(net.EdgeCount(), 2);
 }
 
 TEST(NetRecord, SwapPointsRenamesTargets) {
     NetRecord net = Row(3, NetType::DirNet);
-    net.point(1).name = "one";
+    net.Point(1).name = "one";
     net.AddEdgeBetween(1, 3, {});
     net.AddEdgeBetween(2, 1, {});
     ASSERT_TRUE(net.SwapPoints(1, 2));
-    EXPECT_EQ(net.point(2).name, "one");
+    EXPECT_EQ(net.Point(2).name, "one");
     EXPECT_EQ(Targets(net, 2), (std::vector<int>{3}));
     EXPECT_EQ(Targets(net, 1), (std::vector<int>{2}));
 }
@@ -180,21 +180,21 @@ TEST(NetRecord, DegreeTableAndRetype) {
 
     NetRecord directed = Row(3);
     directed.RetypeNet();
-    EXPECT_EQ(directed.typeName(), "dirNet");
-    EXPECT_EQ(directed.typeIndex(), 3);
+    EXPECT_EQ(directed.TypeName(), "dirNet");
+    EXPECT_EQ(directed.TypeIndex(), 3);
     directed.AddEdgeBetween(1, 2, {});
     directed.AddEdgeBetween(3, 2, {});
     EXPECT_EQ(directed.DegreeTable(), (std::vector<Degree>{{1, 0}, {0, 2}, {1, 0}}));
 
     NetRecord automata = Row(1, NetType::Automata);
     automata.RetypeNet();
-    EXPECT_EQ(automata.typeName(), "Automata");
+    EXPECT_EQ(automata.TypeName(), "Automata");
 }
 
 TEST(NetRecord, RefusesThe256thPoint) {
     NetRecord net = Row(kMaxPoints);
     EXPECT_EQ(net.AddPointAt(0, 0, {}), 0);
-    EXPECT_EQ(net.pointCount(), kMaxPoints);
+    EXPECT_EQ(net.PointCount(), kMaxPoints);
 }
 
 TEST(NetRecord, CopyIsDeepAndKeepsTwinsSharingTheirSubNetwork) {
@@ -202,9 +202,9 @@ TEST(NetRecord, CopyIsDeepAndKeepsTwinsSharingTheirSubNetwork) {
     net.AddEdgeBetween(1, 2, {});
     net.AddEdgeBetween(2, 3, {});
     auto sub = std::make_shared<NetRecord>(Row(2));
-    sub->setParent(&net);
-    net.edgesForUpdate(1)[0].subNet = sub;
-    net.edgesForUpdate(2)[1].subNet = sub; // the twin 2 -> 1
+    sub->SetParent(&net);
+    net.EdgesForUpdate(1)[0].subNet = sub;
+    net.EdgesForUpdate(2)[1].subNet = sub; // the twin 2 -> 1
 
     NetRecord copy;
     CopyNet(net, copy);
@@ -212,23 +212,23 @@ TEST(NetRecord, CopyIsDeepAndKeepsTwinsSharingTheirSubNetwork) {
     const auto& copied = copy.FindEdge(1, 2)->subNet;
     ASSERT_TRUE(copied);
     EXPECT_NE(copied, sub);
-    EXPECT_EQ(copy.edges(2)[1].subNet, copied);
-    EXPECT_EQ(copied->parent(), &copy);
+    EXPECT_EQ(copy.Edges(2)[1].subNet, copied);
+    EXPECT_EQ(copied->Parent(), &copy);
     EXPECT_EQ(Targets(copy, 2), Targets(net, 2));
     copied->AddPointAt(0, 0, {});
-    EXPECT_EQ(sub->pointCount(), 2);
+    EXPECT_EQ(sub->PointCount(), 2);
 
     // Moving keeps the sub-network's parent pointing at the new owner.
     NetRecord moved(std::move(copy));
-    EXPECT_EQ(moved.FindEdge(1, 2)->subNet->parent(), &moved);
+    EXPECT_EQ(moved.FindEdge(1, 2)->subNet->Parent(), &moved);
 }
 
 TEST(NetRecord, DeletingAnEdgeFreesItsSubNetwork) {
     NetRecord net = Row(2);
     net.AddEdgeBetween(1, 2, {});
     auto sub = std::make_shared<NetRecord>();
-    net.edgesForUpdate(1)[0].subNet = sub;
-    net.edgesForUpdate(2)[0].subNet = sub;
+    net.EdgesForUpdate(1)[0].subNet = sub;
+    net.EdgesForUpdate(2)[0].subNet = sub;
     const std::weak_ptr<NetRecord> watch = sub;
     sub.reset();
     net.DeleteEdgeBetween(1, 2);
@@ -268,8 +268,8 @@ TEST(NetRecord, IsPetriNet) {
 
 TEST(NetGeometry, HitPointAndPointNear) {
     NetRecord net = Row(2); // (100, 50) and (200, 50), radius 10
-    net.point(2).hasCustomOptions = true;
-    net.point(2).customOptions.radius = 0;
+    net.Point(2).hasCustomOptions = true;
+    net.Point(2).customOptions.radius = 0;
     EXPECT_EQ(HitPoint(net, 109, 41), 1);
     EXPECT_EQ(HitPoint(net, 110, 50), 0) << "strictly inside";
     EXPECT_EQ(HitPoint(net, 201, 51), 2) << "at least two pixels";
@@ -294,14 +294,14 @@ TEST(NetComponents, DeleteAndMoveByLabel) {
 
     NetRecord moved = net;
     ASSERT_TRUE(MoveComponent(moved, labels, 3, 0, 0));
-    EXPECT_EQ(moved.point(1).x, -200);
-    EXPECT_EQ(moved.point(3).y, 0);
-    EXPECT_EQ(moved.point(2).x, 200);
+    EXPECT_EQ(moved.Point(1).x, -200);
+    EXPECT_EQ(moved.Point(3).y, 0);
+    EXPECT_EQ(moved.Point(2).x, 200);
 
     ASSERT_TRUE(DeleteComponent(net, labels, 1));
-    EXPECT_EQ(net.pointCount(), 2);
-    EXPECT_EQ(net.point(1).x, 400);
-    EXPECT_EQ(net.point(2).x, 200);
+    EXPECT_EQ(net.PointCount(), 2);
+    EXPECT_EQ(net.Point(1).x, 400);
+    EXPECT_EQ(net.Point(2).x, 200);
     EXPECT_FALSE(DeleteComponent(net, labels, 1)) << "labels no longer fit";
 }
 

@@ -49,7 +49,7 @@ TEST_F(FreemanProcedureTest, WritesTheReportStoresMarksAndWarnsAtTheLimit) {
     EXPECT_EQ(lines.mid(lines.size() - 9, 2),
               (QStringList{"    Number of Iterations = 11", "    Precision = 0.01"}));
     EXPECT_EQ(lines.back(), "    Procedure complete. ");
-    EXPECT_NEAR(net.point(2).mark, -0.746685, 1e-9);
+    EXPECT_NEAR(net.Point(2).mark, -0.746685, 1e-9);
 }
 
 TEST_F(FreemanProcedureTest, RefusalsAndCancelLeaveTheNetworkAlone) {
@@ -61,7 +61,7 @@ TEST_F(FreemanProcedureTest, RefusalsAndCancelLeaveTheNetworkAlone) {
               (std::vector<std::string>{"Procedure in Progress!\r\nFirst terminate procedure!",
                                         "Trivial NetWork."}));
     EXPECT_FALSE(result);
-    EXPECT_EQ(net.point(1).mark, 1.0);
+    EXPECT_EQ(net.Point(1).mark, 1.0);
 }
 
 } // namespace

@@ -24,7 +24,7 @@ struct Outcome {
 Outcome RunCommand(std::vector<std::string> arguments) {
     const ReportHead head = [](std::string_view title, const network::NetRecord& net) {
         return std::vector<std::string>{std::string(title),
-                                        "points " + std::to_string(net.pointCount())};
+                                        "points " + std::to_string(net.PointCount())};
     };
     std::ostringstream out;
     std::ostringstream err;

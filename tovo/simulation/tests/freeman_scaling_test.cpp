@@ -187,9 +187,9 @@ TEST(FreemanRunTest, StoresCentredScoresAsMarksAndWarns) {
     ASSERT_TRUE(run.ok());
     EXPECT_EQ(run.iterationWarning,
               "Number of iterations is greater then 10\r\nProcedure terminated");
-    EXPECT_DOUBLE_EQ(net.point(1).mark, run.scaling.finalScores[0]);
-    EXPECT_DOUBLE_EQ(net.point(2).mark, run.scaling.finalScores[1]);
-    EXPECT_LT(net.point(2).mark, 0.0);
+    EXPECT_DOUBLE_EQ(net.Point(1).mark, run.scaling.finalScores[0]);
+    EXPECT_DOUBLE_EQ(net.Point(2).mark, run.scaling.finalScores[1]);
+    EXPECT_LT(net.Point(2).mark, 0.0);
     EXPECT_TRUE(net.modified);
     EXPECT_EQ(run.body, FreemanReportBody(run.scaling, {10, 2}));
 }
@@ -209,7 +209,7 @@ TEST(FreemanRunTest, RefusesTrivialNetworksWithoutTouchingThem) {
         const auto run = RunFreeman(*net, {});
         EXPECT_EQ(run.refusal, kTrivialNetwork);
         EXPECT_TRUE(run.body.empty());
-        EXPECT_EQ(net->point(1).mark, 1.0);
+        EXPECT_EQ(net->Point(1).mark, 1.0);
         EXPECT_FALSE(net->modified);
     }
 }

@@ -15,7 +15,7 @@ using testing::Transition;
 
 std::vector<int> Tokens(const network::NetRecord& net) {
     std::vector<int> tokens;
-    for (const auto& point : net.points()) tokens.push_back(point.tokens);
+    for (const auto& point : net.Points()) tokens.push_back(point.tokens);
     return tokens;
 }
 
@@ -59,7 +59,7 @@ TEST(PetriFiring, SynchronisationWaitsForEveryInput) {
     auto net =
         DirNet({Place(1), Place(0), Place(0), Transition()}, {{1, 4, 1}, {2, 4, 1}, {4, 3, 1}});
     EXPECT_FALSE(IsEnabled(net, 4));
-    net.point(2).tokens = 2;
+    net.Point(2).tokens = 2;
     ASSERT_TRUE(IsEnabled(net, 4));
     EXPECT_EQ(FireTransition(net, 4), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(Tokens(net), (std::vector<int>{0, 1, 1, 1}));
@@ -101,15 +101,15 @@ TEST(PetriFiring, OnlyCirclesAndSquaresExchangeTokens) {
     EXPECT_FALSE(IsEnabled(net, 5));
 
     // An empty diamond still disables the transition it feeds.
-    net.point(1).tokens = 1;
-    net.point(2).tokens = 0;
+    net.Point(1).tokens = 1;
+    net.Point(2).tokens = 0;
     EXPECT_FALSE(IsEnabled(net, 5));
 }
 
 TEST(PetriFiring, SelfLoopPlaceKeepsItsToken) {
     auto net = DirNet({Place(1), Transition()}, {{1, 2, 1}, {2, 1, 1}});
     EXPECT_EQ(FireTransition(net, 2), std::vector<int>{});
-    EXPECT_EQ(net.point(1).tokens, 1);
+    EXPECT_EQ(net.Point(1).tokens, 1);
 }
 
 struct StartCase {
@@ -154,7 +154,7 @@ TEST(PetriSimulationTest, ClicksOutsideTheEnabledSetChangeNothing) {
     EXPECT_EQ(Tokens(net), (std::vector<int>{1, 0, 1, 1}));
 
     // Tokens taken away after the start: the stale enabled set fires nothing.
-    net.point(1).tokens = 0;
+    net.Point(1).tokens = 0;
     EXPECT_FALSE(simulation.Click(net, 3).fired);
     EXPECT_EQ(Tokens(net), (std::vector<int>{0, 0, 1, 1}));
 }

@@ -66,7 +66,7 @@ TEST(QuickColouring, SecondGivesAProperColouringOfSinglePointsAndCrowns) {
                                 {7, 6, 1}});
     const auto colours = QuickColouringTwo(crown);
     for (int p = 1; p <= 8; ++p)
-        for (const auto& arc : crown.edges(p)) EXPECT_NE(colours[p], colours[arc.target]);
+        for (const auto& arc : crown.Edges(p)) EXPECT_NE(colours[p], colours[arc.target]);
     EXPECT_EQ(Body(RunQuickColouring(crown, 2, kFixedClock).lines).front().substr(0, 23),
               "    Number of Colors = ");
 }

@@ -26,7 +26,7 @@ network::NetRecord Random(std::mt19937& random, int n, double density) {
 
 /// Fewest colours by trying every assignment (small graphs only).
 int BruteChromaticNumber(const network::NetRecord& net) {
-    const int n = net.pointCount();
+    const int n = net.PointCount();
     for (int k = 1; k <= n; ++k) {
         std::vector<int> colour(static_cast<std::size_t>(n) + 1, 0);
         std::function<bool(int)> place = [&](int p) {
@@ -47,9 +47,9 @@ int BruteChromaticNumber(const network::NetRecord& net) {
 }
 
 bool IsProperColouring(const network::NetRecord& net, const Colouring& colours) {
-    for (int p = 1; p <= net.pointCount(); ++p) {
+    for (int p = 1; p <= net.PointCount(); ++p) {
         if (colours[p] < 1) return false;
-        for (const auto& arc : net.edges(p))
+        for (const auto& arc : net.Edges(p))
             if (colours[arc.target] == colours[p]) return false;
     }
     return true;

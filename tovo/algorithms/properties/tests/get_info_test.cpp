@@ -14,9 +14,9 @@ using namespace tovo::algorithms::fixtures;
 
 TEST(GetInfo, ListsPointsAndEachUndirectedEdgeOnce) {
     auto net = MakeNet(NetType::UndirNet, 2, {{1, 2, 2.5}});
-    net.point(1).name = "Alpha";
-    net.point(2).shape = 4;
-    net.point(2).mark = -1.005;
+    net.Point(1).name = "Alpha";
+    net.Point(2).shape = 4;
+    net.Point(2).mark = -1.005;
     net.SetEdgeValue(network::EdgeValueKind::Flow, 1, 2, 0.125);
     net.SetEdgeAttribute(network::EdgeAttribute::EdgeType, 1, 2, 6);
     const auto body = Body(RunGetInfo(net, kFixedClock).lines);

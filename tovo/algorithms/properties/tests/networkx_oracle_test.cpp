@@ -107,10 +107,10 @@ TEST(PropertiesNetworkxOracle, AgreesOnStructureColouringAndSymmetry) {
     const auto nets = RandomNetworks();
     std::ostringstream input;
     for (const auto& net : nets) {
-        input << "net " << (net.IsDirNet() ? "directed" : "undirected") << ' ' << net.pointCount()
+        input << "net " << (net.IsDirNet() ? "directed" : "undirected") << ' ' << net.PointCount()
               << '\n';
-        for (int p = 1; p <= net.pointCount(); ++p)
-            for (const auto& arc : net.edges(p))
+        for (int p = 1; p <= net.PointCount(); ++p)
+            for (const auto& arc : net.Edges(p))
                 if (net.IsDirNet() || p < arc.target)
                     input << "arc " << p << ' ' << arc.target << '\n';
         for (const auto& q : Questions(net)) input << "ask " << q << '\n';
