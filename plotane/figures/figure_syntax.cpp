@@ -41,9 +41,8 @@ std::string Str(platform::Colour colour) {
     return std::to_string(colour);
 }
 
-// Splits "x;y;" or "x;y" into its two expressions.
+// Splits "x;y" into its two expressions, either of which may be empty.
 bool ReadPair(std::string_view text, std::string& first, std::string& second) {
-    if (text.ends_with(';')) text.remove_suffix(1);
     const Fields fields = SplitTopLevel(text, ';');
     if (fields.size() != 2) return false;
     first = fields[0];
@@ -537,8 +536,13 @@ std::optional<TObjPolygonePredefini> ParsePolygonePredefiniLine(std::string_view
 std::string WritePolygonePredefiniLine(const TObjPolygonePredefini& p) {
     std::string line = std::string(prefixes::kPolygonePredefini) + Str(p.Nature) + "," +
                        Str(p.Option) + "," + JoinNames(p.Sommets);
-    for (const std::string& dimension : p.Dimensions) line += "," + ProtectCommas(dimension);
-    return line + "," + SurfaceTail(p.Epaisseur, p.Style, p.CouleurBord, p.CouleurInterieur);
+    for (const std::string& dimension : p.Dimensions) {
+        line += ',';
+        line += ProtectCommas(dimension);
+    }
+    line += ',';
+    line += SurfaceTail(p.Epaisseur, p.Style, p.CouleurBord, p.CouleurInterieur);
+    return line;
 }
 
 // --- Polygone ------------------------------------------------------------
