@@ -39,7 +39,8 @@ Bound ReadBound(const std::string& typed, double fallback) {
 
 // A root of g bracketed by lo and hi with g(lo) = ylo and g(hi) = yhi of
 // opposite signs, neither zero; nothing when the bracket holds a pole.
-std::optional<double> Bisect(const curves::Formula& g, double lo, double hi, double ylo, double yhi,
+template <typename G>
+std::optional<double> Bisect(const G& g, double lo, double hi, double ylo, double yhi,
                              double tolerance, double poleGap) {
     double lastA = ylo;
     double lastB = yhi;
@@ -62,6 +63,32 @@ std::optional<double> Bisect(const curves::Formula& g, double lo, double hi, dou
     return lo + (hi - lo) / 2;
 }
 
+template <typename G>
+std::vector<double> Roots(const G& g, double a, double b, double tolerance, double poleGap) {
+    const double s = (b - a) / kPasBalayage;
+    const auto scanPoint = [&](int k) { return k == kPasBalayage ? b : a + k * s; };
+    std::vector<double> roots;
+    double x = a;
+    std::optional<double> y1 = g(x);
+    for (int k = 0; k < kPasBalayage; ++k) {
+        const double next = scanPoint(k + 1);
+        const std::optional<double> y2 = g(next);
+        if (y1 && y2 && ChangesSign(*y1, *y2)) {
+            if (*y1 == 0) {
+                roots.push_back(x);
+            } else if (*y2 == 0) {
+                // Listed as the next step's left end, or here on the last step.
+                if (k + 1 == kPasBalayage) roots.push_back(next);
+            } else if (const auto root = Bisect(g, x, next, *y1, *y2, tolerance, poleGap)) {
+                roots.push_back(*root);
+            }
+        }
+        x = next;
+        y1 = y2;
+    }
+    return roots;
+}
+
 } // namespace
 
 ResultatEquation SolveEquation(const DefinitionEquation& d, const frame::WorldWindow& window,
@@ -82,35 +109,18 @@ ResultatEquation SolveEquation(const DefinitionEquation& d, const frame::WorldWi
 
     const int decimals = std::clamp(d.decimales, 0, kDecimalesMax);
     const double tolerance = std::pow(10.0, -decimals) * kFinesse;
-    const double poleGap = uniteY / 10;
-    const double s = (b - a) / kPasBalayage;
-    const auto scanPoint = [&](int k) { return k == kPasBalayage ? b : a + k * s; };
-
     ResultatEquation result;
-    const auto list = [&](double x) {
+    for (const double x : Roots(*g, a, b, tolerance, uniteY / 10)) {
         std::string text = frame::FormatFixed(x, 15, decimals);
         const double shown = ParseDecimalText(text).value_or(x);
         result.solutions.push_back({shown, std::move(text)});
-    };
-    double x = a;
-    std::optional<double> y1 = (*g)(x);
-    for (int k = 0; k < kPasBalayage; ++k) {
-        const double next = scanPoint(k + 1);
-        const std::optional<double> y2 = (*g)(next);
-        if (y1 && y2 && ChangesSign(*y1, *y2)) {
-            if (*y1 == 0) {
-                list(x);
-            } else if (*y2 == 0) {
-                // Listed as the next step's left end, or here on the last step.
-                if (k + 1 == kPasBalayage) list(next);
-            } else if (const auto root = Bisect(*g, x, next, *y1, *y2, tolerance, poleGap)) {
-                list(*root);
-            }
-        }
-        x = next;
-        y1 = y2;
     }
     return result;
+}
+
+std::vector<double> FindRoots(const FonctionReelle& g, double a, double b, double tolerance,
+                              double poleGap) {
+    return Roots(g, a, b, tolerance, poleGap);
 }
 
 void DrawEquationSolutions(const curves::CurvePainter& painter, const DefinitionEquation& d,

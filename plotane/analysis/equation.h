@@ -3,6 +3,8 @@
 #include "plotane/curves/curve_painter.h"
 #include "plotane/frame/world_window.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,13 @@ struct ResultatEquation {
 // final bracket must be within UniteY / 10 of each other.
 ResultatEquation SolveEquation(const DefinitionEquation& definition,
                                const frame::WorldWindow& window, double uniteY);
+
+// The search itself on any function g of x (the left member minus the right
+// one): the roots of g in [a, b], a < b, bisected down to `tolerance`, in
+// increasing order.
+using FonctionReelle = std::function<std::optional<double>(double)>;
+std::vector<double> FindRoots(const FonctionReelle& g, double a, double b, double tolerance,
+                              double poleGap);
 
 // How the solutions are marked.
 struct MarquesSolutions {

@@ -4,7 +4,8 @@
 #include "plotane/engine/compiler.h"
 #include "plotane/engine/constant.h"
 #include "plotane/engine/engine_state.h"
-#include "plotane/engine/evaluator.h"
+#include "plotane/engine/evaluation_context.h"
+#include "plotane/engine/program.h"
 
 #include <cmath>
 #include <cstdio>
@@ -65,15 +66,16 @@ std::variant<std::vector<TableRow>, std::string> BuildValueTable(const TableRequ
         return std::string(
             "Le tableau aurait plus de 1 000 000 lignes : choisissez un pas plus grand.");
 
-    state.VariableLetter = 'X';
+    const engine::Program program = engine::Program::Translate(compiled.compiled);
+    engine::EvaluationContext context;
     std::vector<TableRow> rows;
     const auto count = static_cast<std::size_t>(lines);
     rows.reserve(count);
     for (std::size_t k = 0; k < count; ++k) {
         // Each x from the start, so that no rounding accumulates.
         const double x = *from + static_cast<double>(k) * *step;
-        const double value = engine::EvaluateExpression(compiled.compiled, x);
-        rows.push_back({x, state.ValueDefined, value});
+        const double value = program.Run(x, context);
+        rows.push_back({x, std::isfinite(value), value});
     }
     return rows;
 }
