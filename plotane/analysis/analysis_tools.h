@@ -17,6 +17,9 @@ struct ReglagesSuite {
     DefinitionSuite definition;
     AspectSuite aspect;
     std::vector<TermeSuite> termes; // recomputed from the definition, never stored
+    // The construction is shown term by term on the next screen redraw only (the
+    // one after the dialog's OK), so that other redraws do not wait.
+    bool montrerConstruction = false;
 };
 
 struct ReglagesIntegrale {

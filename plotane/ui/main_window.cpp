@@ -388,9 +388,12 @@ void TfmDessin::mnPolaireClick() {
 }
 
 void TfmDessin::mnSuiteRecurrenteClick() {
-    if (!suites_->Editer(dessin_.analyse.suite)) return;
+    analysis::ReglagesSuite& suite = dessin_.analyse.suite;
+    if (!suites_->Editer(suite)) return;
     Modifier();
+    suite.montrerConstruction = true;
     Redessiner();
+    suite.montrerConstruction = false;
 }
 
 void TfmDessin::mnIntegraleClick() {

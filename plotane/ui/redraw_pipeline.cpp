@@ -35,7 +35,9 @@ void DessinerIntegrale(RedrawContext& context) {
 }
 
 void DessinerSuite(RedrawContext& context) {
-    const curves::CurvePainter painter(context.dessin.etat, context.progression);
+    const bool montrer = context.dessin.analyse.suite.montrerConstruction;
+    const curves::CurvePainter painter(context.dessin.etat,
+                                       montrer ? context.progression : curves::Progression{});
     analysis::DrawSequenceStep(painter, context.dessin.analyse);
 }
 

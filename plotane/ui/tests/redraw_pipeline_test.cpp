@@ -137,5 +137,21 @@ TEST_F(RedrawPipelineTest, AnalysisToolsArePaintedInTheirSteps) {
     EXPECT_LT(curve, hatching);
 }
 
+TEST_F(RedrawPipelineTest, TheSequenceWaitsBetweenTermsOnlyWhenItsConstructionIsShown) {
+    analysis::ReglagesSuite& suite = dessin.analyse.suite;
+    suite.definition.expression = "x/2";
+    suite.termes = *analysis::ComputeSequenceTerms(suite.definition);
+    int pauses = 0;
+    const auto redraw = [&] {
+        RedrawContext context{dessin, messages, [&pauses](int) { ++pauses; }};
+        RedrawPipeline().Redessiner(context);
+    };
+    redraw();
+    EXPECT_EQ(pauses, 0) << "an ordinary redraw does not wait";
+    suite.montrerConstruction = true;
+    redraw();
+    EXPECT_EQ(pauses, 9) << "one pause per term inside the window";
+}
+
 } // namespace
 } // namespace plotane::ui
