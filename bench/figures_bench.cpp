@@ -1,0 +1,260 @@
+// Speed of the figure redraw (both passes over 500 objects of mixed kinds,
+// many of them built on named points) into the off-screen screen image,
+// against a raw QPainter pass that draws the very same primitives (the floor).
+#include "platform/canvas/qt_canvas.h"
+#include "platform/canvas/recording_canvas.h"
+#include "plotane/curves/curve_painter.h"
+#include "plotane/figures/figure_drawing.h"
+#include "plotane/frame/document_state.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using plotane::figures::Couche;
+
+std::string P(int i) {
+    return "P" + std::to_string(i);
+}
+
+// 500 lines: 80 points by coordinates, 40 built on them, then segments,
+// vectors, lines, half-lines, circles, ellipses, squares, polygons, Bézier
+// curves and angles, each naming some of the points.
+std::vector<std::string> MakeFigure() {
+    std::vector<std::string> lines;
+    constexpr int kPoints = 80;
+    for (int i = 0; i < kPoints; ++i) {
+        const int x = i % 10 * 2 - 9;
+        const int y = i / 10 * 2 - 7;
+        lines.push_back("Point " + P(i) + ",0," + std::to_string(x) + ";" + std::to_string(y) +
+                        ";" + std::to_string(i % 6) + "," + std::to_string(i % 9) + ",0,0," +
+                        std::to_string(i % 15));
+    }
+    for (int i = 0; i < 40; ++i) {
+        lines.push_back("Point M" + std::to_string(i) + ",4," + P(i) + "," + P(i + 11) + "," +
+                        P(i + 22) + ";1,1,0,0,9");
+    }
+    const auto p = [](int i) { return P(i % kPoints); };
+    for (int i = 0; i < 50; ++i)
+        lines.push_back("Segment,0,[" + p(i) + "," + p(i + 13) + "],0;0;0;0;,,,,0," +
+                        std::to_string(i % 5) + ",255," + std::to_string(i % 6) + ",3" +
+                        std::to_string(i % 3));
+    for (int i = 0; i < 30; ++i)
+        lines.push_back("Vecteur,v" + std::to_string(i) + ",9,1,0;0;" + p(i) + "," + p(i + 7) +
+                        ",1,51," + std::to_string(i % 3 + 1) + ",12,0;0");
+    for (int i = 0; i < 30; ++i)
+        lines.push_back("Droite,d" + std::to_string(i) + ",0," + p(i) + "," + p(i + 31) +
+                        ",;;;;,,,,,,,,0," + std::to_string(i % 5) + ",2,1;0;0;0");
+    for (int i = 0; i < 30; ++i)
+        lines.push_back("Demi-droite," + p(i) + ",0," + p(i + 5) + ",,;0," + std::to_string(i % 5) +
+                        ",3,1");
+    for (int i = 0; i < 40; ++i)
+        lines.push_back("Cercle,0," + p(i) + "," + std::to_string(i % 4 + 1) + ";0," +
+                        std::to_string(i % 5) + ",4," + (i % 3 == 0 ? "11" : "15"));
+    for (int i = 0; i < 30; ++i)
+        lines.push_back("Ellipse,0," + p(i) + ",3,1,,,0," + std::to_string(i % 5) + ",1," +
+                        (i % 2 == 0 ? "14" : "15"));
+    for (int i = 0; i < 30; ++i)
+        lines.push_back("Carr\xE9,0," + p(i) + ",1,5,0," + std::to_string(i % 5) + ",0," +
+                        (i % 2 == 0 ? "10" : "15"));
+    for (int i = 0; i < 30; ++i)
+        lines.push_back("Polygone de type 3,4," + p(i) + "," + p(i + 1) + "," + p(i + 11) + "," +
+                        p(i + 10) + ",0,0,5,13," + std::to_string(i % 8));
+    for (int i = 0; i < 30; ++i)
+        lines.push_back("Courbe de B\xE9zier de type " + std::to_string(i % 2) + ",4," + p(i) +
+                        "," + p(i + 3) + "," + p(i + 23) + "," + p(i + 26) + ",0,9");
+    while (lines.size() < 500) {
+        const int i = static_cast<int>(lines.size());
+        lines.push_back("Angle 3 points," + p(i) + "," + p(i + 1) + "," + p(i + 10) + "," +
+                        std::to_string(i % 7) + ",0,255," + std::to_string(i % 3) + ",6");
+    }
+    return lines;
+}
+
+plotane::frame::DocumentState MakeState() {
+    plotane::frame::DocumentState state;
+    state.context.DpiEcranX = 96;
+    state.context.DpiEcranY = 96;
+    plotane::frame::PrepareFrame(state);
+    return state;
+}
+
+int ImageSide(const plotane::frame::DocumentState& state) {
+    return plotane::frame::ScreenImageSidePx(state.context, state.repere.Zoom);
+}
+
+void DrawBothPasses(plotane::frame::DocumentState& state, platform::Canvas& canvas,
+                    const std::vector<std::string>& lines) {
+    state.context.CanvasCourant = &canvas;
+    const plotane::curves::CurvePainter painter(state);
+    plotane::figures::DessinerFigures(painter, lines, true, Couche::Surfaces);
+    plotane::figures::DessinerFigures(painter, lines, true, Couche::Traits);
+    state.context.CanvasCourant = nullptr;
+}
+
+QImage Redraw(plotane::frame::DocumentState& state, const std::vector<std::string>& lines) {
+    const int side = ImageSide(state);
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    platform::QtCanvas canvas(painter, plotane::frame::FontDpi(state.context));
+    DrawBothPasses(state, canvas, lines);
+    painter.end();
+    return image;
+}
+
+std::vector<platform::RecordedCall> Record(plotane::frame::DocumentState& state,
+                                           const std::vector<std::string>& lines) {
+    platform::RecordingCanvas recorder(96);
+    DrawBothPasses(state, recorder, lines);
+    return recorder.Calls();
+}
+
+QPolygon Points(const std::vector<platform::Point>& points) {
+    QPolygon polygon;
+    for (const auto& p : points) polygon.append(QPoint(p.x, p.y));
+    return polygon;
+}
+
+QRect Box(const platform::Rect& r) {
+    return {r.left, r.top, r.right - r.left - 1, r.bottom - r.top - 1};
+}
+
+// The floor: the same primitives straight to a QPainter, with no lookups, no
+// geometry, no mapping and no canvas layer.
+QImage RawReplay(const std::vector<platform::RecordedCall>& calls, int side) {
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    platform::Pen pen{.colour = 0xFFFFFFFF};
+    platform::Brush brush{.colour = 0xFFFFFFFF};
+    for (const platform::RecordedCall& call : calls) {
+        if (!(call.pen == pen)) {
+            pen = call.pen;
+            QPen q(platform::ToQColor(pen.colour));
+            q.setWidth(std::max(1, pen.width));
+            painter.setPen(q);
+        }
+        if (!(call.brush == brush)) {
+            brush = call.brush;
+            painter.setBrush(brush.style == platform::BrushStyle::Clear
+                                 ? QBrush(Qt::NoBrush)
+                                 : QBrush(platform::ToQColor(brush.colour)));
+        }
+        switch (call.kind) {
+        case platform::CallKind::Line:
+            painter.drawLine(call.points[0].x, call.points[0].y, call.points[1].x,
+                             call.points[1].y);
+            break;
+        case platform::CallKind::Polyline:
+            painter.drawPolyline(Points(call.points));
+            break;
+        case platform::CallKind::Polygon:
+            painter.drawPolygon(Points(call.points));
+            break;
+        case platform::CallKind::PolyBezier: {
+            QPainterPath path(QPointF(call.points[0].x, call.points[0].y));
+            for (std::size_t i = 1; i + 2 < call.points.size(); i += 3)
+                path.cubicTo(call.points[i].x, call.points[i].y, call.points[i + 1].x,
+                             call.points[i + 1].y, call.points[i + 2].x, call.points[i + 2].y);
+            painter.strokePath(path, painter.pen());
+            break;
+        }
+        case platform::CallKind::Ellipse:
+            painter.drawEllipse(Box(call.rect));
+            break;
+        case platform::CallKind::Rectangle:
+            painter.drawRect(Box(call.rect));
+            break;
+        case platform::CallKind::Arc:
+            painter.drawArc(Box(call.rect), 0, 180 * 16);
+            break;
+        case platform::CallKind::SetPixel:
+            painter.fillRect(call.points[0].x, call.points[0].y, 1, 1,
+                             platform::ToQColor(call.colour));
+            break;
+        case platform::CallKind::TextOut: {
+            QFont font(QString::fromStdString(call.font.face));
+            font.setPixelSize(std::max(1, call.font.size * 96 / 72));
+            painter.setFont(font);
+            painter.setPen(platform::ToQColor(call.font.colour));
+            pen.colour = 0xFFFFFFFF;
+            painter.drawText(call.points[0].x, call.points[0].y + font.pixelSize(),
+                             QString::fromStdString(call.text));
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    painter.end();
+    return image;
+}
+
+void BM_Figures(benchmark::State& bench) {
+    auto state = MakeState();
+    const auto lines = MakeFigure();
+    for (auto _ : bench) benchmark::DoNotOptimize(Redraw(state, lines));
+}
+
+void BM_RawQPainter(benchmark::State& bench) {
+    auto state = MakeState();
+    const auto lines = MakeFigure();
+    const auto calls = Record(state, lines);
+    const int side = ImageSide(state);
+    for (auto _ : bench) benchmark::DoNotOptimize(RawReplay(calls, side));
+}
+
+BENCHMARK(BM_Figures)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawQPainter)->Unit(benchmark::kMillisecond);
+
+// Processor time of this process, so that other programs on the machine do not count.
+double CpuMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double MillisecondsPerRun(const std::function<void()>& run) {
+    constexpr int kRuns = 40;
+    run();
+    const double start = CpuMilliseconds();
+    for (int i = 0; i < kRuns; ++i) run();
+    return (CpuMilliseconds() - start) / kRuns;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    auto state = MakeState();
+    const auto lines = MakeFigure();
+    const auto calls = Record(state, lines);
+    const int side = ImageSide(state);
+    // Interleaved runs, so that both sides meet the same load on a shared machine.
+    double figures = 0;
+    double raw = 0;
+    for (int round = 0; round < 5; ++round) {
+        figures += MillisecondsPerRun([&] { (void)Redraw(state, lines); });
+        raw += MillisecondsPerRun([&] { (void)RawReplay(calls, side); });
+    }
+    std::printf("500 figure objects, image %d px, %zu primitives (processor time per redraw):\n"
+                "  both figure passes               %7.2f ms\n"
+                "  raw QPainter, same primitives    %7.2f ms   ratio %.2f\n",
+                side, calls.size(), figures / 5, raw / 5, figures / raw);
+    return 0;
+}
