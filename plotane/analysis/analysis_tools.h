@@ -20,6 +20,7 @@ struct ReglagesSuite {
     // The construction is shown term by term on the next screen redraw only (the
     // one after the dialog's OK), so that other redraws do not wait.
     bool montrerConstruction = false;
+    friend bool operator==(const ReglagesSuite&, const ReglagesSuite&) = default;
 };
 
 struct ReglagesIntegrale {
@@ -27,6 +28,7 @@ struct ReglagesIntegrale {
     platform::Colour couleur = 12320699;
     int style = 0; // 0..7, see StyleRegion
     bool afficherValeur = true;
+    friend bool operator==(const ReglagesIntegrale&, const ReglagesIntegrale&) = default;
 };
 
 // The 10 systems of up to 10 inequalities: system s, row i, field f in cell
@@ -43,6 +45,7 @@ struct ReglagesEquation {
     DefinitionEquation definition;
     std::vector<SolutionEquation> solutions;
     MarquesSolutions marques;
+    friend bool operator==(const ReglagesEquation&, const ReglagesEquation&) = default;
 };
 
 // One tab of the table of values.
@@ -51,6 +54,7 @@ struct ReglagesTable {
     bool manuel = false;
     MarquesTable marques;
     GrilleTexte grille;
+    friend bool operator==(const ReglagesTable&, const ReglagesTable&) = default;
 };
 
 struct TablesValeurs {
@@ -60,6 +64,7 @@ struct TablesValeurs {
     bool afficherSousDessin = false;
     bool ongletParametrees = false; // the tab shown, whose table goes under the drawing
     int premiereColonne = 1;        // first parametric column scrolled into view
+    friend bool operator==(const TablesValeurs&, const TablesValeurs&) = default;
 };
 
 // The analysis tools of a drawing, as their dialogs leave them.

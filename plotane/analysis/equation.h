@@ -22,11 +22,13 @@ struct DefinitionEquation {
     std::string borneInferieure;
     std::string borneSuperieure;
     int decimales = 5; // 0..10
+    friend bool operator==(const DefinitionEquation&, const DefinitionEquation&) = default;
 };
 
 struct SolutionEquation {
     double valeur = 0; // as listed, rounded to the decimals
     std::string texte; // fixed notation with the decimals, French decimal mark
+    friend bool operator==(const SolutionEquation&, const SolutionEquation&) = default;
 };
 
 // The solutions in increasing order, or the sentence (UTF-8) that refuses the
@@ -57,6 +59,7 @@ struct MarquesSolutions {
     int style = 2; // "Plus"
     int taille = 0;
     bool lignesCote = false;
+    friend bool operator==(const MarquesSolutions&, const MarquesSolutions&) = default;
 };
 
 // Marks each listed solution on the curve of the left member.

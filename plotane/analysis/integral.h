@@ -20,6 +20,7 @@ struct DefinitionIntegrale {
     std::string b;
     std::string f;
     std::string g;
+    friend bool operator==(const DefinitionIntegrale&, const DefinitionIntegrale&) = default;
 };
 
 // The value, or the sentence (UTF-8) that says why there is none. Both are

@@ -24,6 +24,7 @@ struct DefinitionRectangles {
     int methode = MethodeEncadrement;
     platform::Colour couleur = 16744448;
     bool afficherResultat = true;
+    friend bool operator==(const DefinitionRectangles&, const DefinitionRectangles&) = default;
 };
 
 struct SommesRectangles {

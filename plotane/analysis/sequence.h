@@ -21,12 +21,14 @@ struct DefinitionSuite {
     int indiceDepart = 0;
     std::string expression;   // f, in x
     std::string premierTerme; // recurrent form only
+    friend bool operator==(const DefinitionSuite&, const DefinitionSuite&) = default;
 };
 
 struct TermeSuite {
     int indice = 0;
     std::optional<double> valeur; // nothing once an evaluation has failed
     std::string texte;            // general format, 6 significant digits; empty when undefined
+    friend bool operator==(const TermeSuite&, const TermeSuite&) = default;
 };
 
 // The 199 terms from the first index; nothing when f is empty or does not

@@ -27,6 +27,7 @@ struct AspectSuite {
     bool afficherTermes = false;
     bool pointsSurAxes = false; // on Oy (explicit form) or on both axes (recurrent form)
     int vitesse = 5;            // 1..10
+    friend bool operator==(const AspectSuite&, const AspectSuite&) = default;
 };
 
 // Wait after each drawn term while the construction is shown: 5 s at speed 1,

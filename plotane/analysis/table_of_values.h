@@ -22,6 +22,7 @@ struct ProgressionTable {
     std::string depart = "0";
     std::string pas = "1";
     int decimales = 2; // 0..8
+    friend bool operator==(const ProgressionTable&, const ProgressionTable&) = default;
 };
 
 // The expressions a table tabulates (Windows-1252).
@@ -63,6 +64,7 @@ struct MarquesTable {
     int style = 0; // 0 none .. 6
     platform::Colour couleur = platform::colours::Black;
     int taille = 1; // 1..3
+    friend bool operator==(const MarquesTable&, const MarquesTable&) = default;
 };
 
 // Marks of a functions table: the typed rows in manual mode, the whole

@@ -167,10 +167,12 @@ ReglagesEquation TfmEquation::Reglages() const {
 }
 
 bool TfmEquation::Editer(ReglagesEquation& reglages) {
-    Charger(reglages);
+    if (!charge_ || !(*charge_ == reglages)) Charger(reglages);
+    charge_ = reglages;
     edMembreGauche_->setFocus();
     if (exec() != QDialog::Accepted) return false;
     reglages = Reglages();
+    charge_ = reglages;
     return true;
 }
 

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
@@ -53,6 +55,9 @@ private:
     frame::WorldWindow window_;
     double uniteY_ = 1;
     std::function<void(const QString&)> message_;
+    // What was last loaded or confirmed: showing the dialog again for the same
+    // settings keeps what was typed before a Cancel.
+    std::optional<ReglagesEquation> charge_;
 };
 
 } // namespace plotane::analysis

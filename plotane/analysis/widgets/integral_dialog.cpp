@@ -172,13 +172,15 @@ ReglagesIntegrale TfmIntegrale::Reglages() const {
 }
 
 bool TfmIntegrale::Editer(ReglagesIntegrale& reglages, std::string& message) {
-    Charger(reglages);
+    if (!charge_ || !(*charge_ == reglages)) Charger(reglages);
+    charge_ = reglages;
     if (reglages.definition.type == TypeIntegrale::Aucune) rbIntegrale1_->setChecked(true);
     const bool accepted = exec() == QDialog::Accepted;
     if (accepted) ComputeIntegralValue();
     // "&Annuler" removes the integral; Escape keeps the drawing's.
     if (accepted || Reglages().definition.type == TypeIntegrale::Aucune) reglages = Reglages();
     message = accepted ? message_ : std::string();
+    charge_ = reglages;
     return accepted;
 }
 

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -49,6 +51,9 @@ private:
     QLabel* lblValeurIntegrale_;
     QCheckBox* cbAfficherIntegrale_;
     std::string message_;
+    // What was last loaded or confirmed: showing the dialog again for the same
+    // settings keeps what was typed before a Cancel.
+    std::optional<ReglagesIntegrale> charge_;
 };
 
 } // namespace plotane::analysis

@@ -79,11 +79,13 @@ DefinitionRectangles TfmMethodeDesRectangles::Reglages() const {
 }
 
 bool TfmMethodeDesRectangles::Editer(DefinitionRectangles& definition, std::string& message) {
-    Charger(definition);
+    if (!charge_ || !(*charge_ == definition)) Charger(definition);
+    charge_ = definition;
     edFonction_->setFocus();
     if (exec() != QDialog::Accepted) return false;
     definition = Reglages();
     message = RectangleMethodMessage(definition);
+    charge_ = definition;
     return true;
 }
 

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QCheckBox;
 class QLineEdit;
 class QSpinBox;
@@ -33,6 +35,9 @@ private:
     ChoiceGroup* radioGroup1_;
     ColourPanel* shape1_;
     QCheckBox* cbAfficherEncadrement_;
+    // What was last loaded or confirmed: showing the dialog again for the same
+    // settings keeps what was typed before a Cancel.
+    std::optional<DefinitionRectangles> charge_;
 };
 
 } // namespace plotane::analysis

@@ -260,13 +260,15 @@ ReglagesSuite TfmSuites::Reglages() const {
 }
 
 bool TfmSuites::Editer(ReglagesSuite& reglages) {
-    Charger(reglages);
+    if (!charge_ || !(*charge_ == reglages)) Charger(reglages);
+    charge_ = reglages;
     edF_->setFocus();
     if (exec() != QDialog::Accepted) return false;
     ComputeSequenceTerms();
     reglages = Reglages();
     // Terms of a formula that does not compile are not the sequence's.
     if (!analysis::ComputeSequenceTerms(reglages.definition)) reglages.termes.clear();
+    charge_ = reglages;
     return true;
 }
 

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QCheckBox;
 class QLineEdit;
 class QRadioButton;
@@ -66,6 +68,9 @@ private:
     QCheckBox* cbAfficherPointsSur2Axes_;
     QSpinBox* udVitesse_;
     std::vector<TermeSuite> termes_;
+    // What was last loaded or confirmed: showing the dialog again for the same
+    // settings keeps what was typed before a Cancel.
+    std::optional<ReglagesSuite> charge_;
 };
 
 } // namespace plotane::analysis

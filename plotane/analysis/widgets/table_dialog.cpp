@@ -78,9 +78,16 @@ TablesValeurs TfmTableValeurs::Reglages() const {
 
 bool TfmTableValeurs::Editer(TablesValeurs& tables, const curves::Courbes& courbes) {
     SetCourbes(courbes);
-    Charger(tables);
+    if (!charge_ || !(*charge_ == tables)) {
+        Charger(tables);
+    } else {
+        // The same settings: what was typed stays, the functions may have changed.
+        for (TableTab* tab : tabs_) tab->Fill();
+    }
+    charge_ = tables;
     if (exec() != QDialog::Accepted) return false;
     tables = Reglages();
+    charge_ = tables;
     return true;
 }
 

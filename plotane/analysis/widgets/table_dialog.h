@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 #include <array>
 
 class QCheckBox;
@@ -36,6 +38,9 @@ private:
     std::array<TableTab*, 2> tabs_{};
     QCheckBox* cbImprimerTable_;
     QCheckBox* cbFractions_;
+    // What was last loaded or confirmed: showing the dialog again for the same
+    // settings keeps what was typed before a Cancel.
+    std::optional<TablesValeurs> charge_;
 };
 
 } // namespace plotane::analysis

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -158,6 +159,25 @@ TEST_F(AnalysisDialogs, InequalitySystemsAreKeptWhenTheirTabIsLeft) {
     EXPECT_EQ(all[0].distanceMm, 5);
     dialog.findChild<QTabBar*>()->setCurrentIndex(0);
     EXPECT_EQ(dialog.Grille().Table().Cell(4, 1), "≥");
+}
+
+TEST_F(AnalysisDialogs, CancelKeepsWhatWasTypedUntilTheDrawingChanges) {
+    TfmEquation dialog;
+    ReglagesEquation document;
+    document.definition.membreGauche = "x";
+    const auto cancelSoon = [&dialog] { QTimer::singleShot(0, &dialog, &QDialog::reject); };
+    cancelSoon();
+    EXPECT_FALSE(dialog.Editer(document));
+    auto* left = Find<QLineEdit>(dialog, "edMembreGauche");
+    left->setText(QStringLiteral("x^3"));
+    cancelSoon();
+    dialog.Editer(document);
+    EXPECT_EQ(left->text(), QStringLiteral("x^3")) << "typed before Cancel";
+    EXPECT_EQ(document.definition.membreGauche, "x");
+    ReglagesEquation fresh; // a new drawing
+    cancelSoon();
+    dialog.Editer(fresh);
+    EXPECT_EQ(left->text(), QString());
 }
 
 } // namespace
