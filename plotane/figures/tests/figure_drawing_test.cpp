@@ -311,5 +311,34 @@ TEST_F(FigureDrawingTest, LayersAndTheDrawFlagChooseWhatIsDrawn) {
     EXPECT_TRUE(drawing.canvas.Calls().empty());
 }
 
+TEST_F(FigureDrawingTest, EveryCutOfEveryKindsLineIsReadOrSkippedWithoutHarm) {
+    const std::vector<std::string> whole{
+        "Point A,0,2;racine(2);1,1,0,0,0",
+        "Point G,3,(A;1),(B;racine(2)),(C;3,5):0,1,0,0,0",
+        "Point R,7,A,O,22,5;2,3,0,0,0",
+        "Segment,2,[,],0;0;0;0;A,B,C,B,2,0,0,5,52",
+        "Vecteur,u,3,0,2;-1,5;,,1,51,3,12,1;2,5",
+        "Droite,d,3,A,,;;A,B;;,,,,,,,,1,2,4,1;-0,5;2,196;0",
+        "Demi-droite,(3,5;2),1,,(1;1),;1,0,9,1",
+        "Cercle,0,O,2,5;1,0,0,15",
+        "Ellipse,0,O,(2,5),3,,,0,0,4,15",
+        "Carr\xE9,0,O,(1,5),0,0,0,15",
+        "Polygone pr\xE9"
+        "d\xE9"
+        "fini,12,0,P,Q,R,S,6,2,3,6,6,0,0,0,15",
+        "Polygone de type 3,5,A,B,C,D,E,0,0,0,11,4",
+        "Courbe de B\xE9zier de type 1,4,A,B1,B2,C,1,9",
+        "Angle sommet et angles,S,300,30,2,1,0,2,12",
+    };
+    std::vector<std::string> cuts{"Point O,0,0;0;1,1,0,0,0", "Point B,0,1;1;1,1,0,0,0",
+                                  "Point C,0,0;1;1,1,0,0,0", "Point S,0,1;0;1,1,0,0,0"};
+    for (const std::string& line : whole) {
+        for (std::size_t n = 0; n <= line.size(); ++n) cuts.push_back(line.substr(0, n));
+    }
+    Draw(cuts, Couche::Surfaces);
+    Draw(cuts, Couche::Traits);
+    EXPECT_FALSE(drawing.canvas.Calls().empty());
+}
+
 } // namespace
 } // namespace plotane::figures
