@@ -6,6 +6,8 @@
 namespace platform::mail {
 namespace {
 
+[[maybe_unused]] const auto* const kApplication = platform::testing::kApplication<QCoreApplication>;
+
 using testing::DecodeWithPython;
 
 std::string AllByteValues() {
@@ -17,7 +19,7 @@ std::string AllByteValues() {
 class MimeMessageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (testing::Python().isEmpty()) GTEST_SKIP() << "python3 is not installed";
+        if (platform::testing::Python().isEmpty()) GTEST_SKIP() << "python3 is not installed";
     }
 };
 

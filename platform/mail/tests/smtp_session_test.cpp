@@ -10,7 +10,9 @@
 namespace platform::mail {
 namespace {
 
-using testing::TestCertificate;
+[[maybe_unused]] const auto* const kApplication = platform::testing::kApplication<QCoreApplication>;
+
+using platform::testing::TestCertificate;
 using testing::TestSmtpServer;
 
 constexpr const char* kUser = "prof";
