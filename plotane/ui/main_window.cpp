@@ -2,6 +2,7 @@
 
 #include "platform/canvas/qt_canvas.h"
 #include "platform/canvas/qt_printer_metrics.h"
+#include "platform/keyring/password_keeper.h"
 #include "plotane/analysis/widgets/equation_dialog.h"
 #include "plotane/analysis/widgets/inequalities_dialog.h"
 #include "plotane/analysis/widgets/integral_dialog.h"
@@ -12,6 +13,8 @@
 #include "plotane/curves/widgets/other_options_dialog.h"
 #include "plotane/curves/widgets/parametric_dialog.h"
 #include "plotane/curves/widgets/polar_dialog.h"
+#include "plotane/document/mail/mail_dialog.h"
+#include "plotane/document/update/update_check.h"
 #include "plotane/frame/repere_dialog.h"
 #include "plotane/ui/about_box.h"
 #include "plotane/ui/button_images.h"
@@ -28,6 +31,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QThread>
 #include <QTimer>
@@ -46,6 +50,13 @@ constexpr int kZoomNormalIndex = 3; // "100 %"
 
 QString SansEsperluette(QString text) {
     return text.remove(QLatin1Char('&'));
+}
+
+// The mail and site settings, in the user's documents folder.
+std::filesystem::path FichierParametresEnvoi() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return std::filesystem::path(
+        QDir(documents).filePath(QStringLiteral("plotane.ini")).toStdString());
 }
 
 } // namespace
@@ -156,8 +167,9 @@ void TfmDessin::BuildMenus() {
     Commande(aide, "mnAPropos", S("À propos ..."), {}, on(&TfmDessin::mnAProposClick));
     Commande(aide, "mnSommaire", S("&Sommaire de l'aide"), {},
              on(&TfmDessin::Sommairedelaide1Click));
-    Commande(aide, "mnMiseAJour", S("Mise à jour disponible ?"), {}, none);
-    Commande(aide, "mnEnvoyer", S("Envoyer en pièce jointe ..."), {}, none);
+    Commande(aide, "mnMAJ", S("Mise à jour disponible ?"), {}, on(&TfmDessin::mnMAJClick));
+    Commande(aide, "mnMessage", S("Envoyer en pièce jointe ..."), {},
+             on(&TfmDessin::mnMessageClick));
 }
 
 void TfmDessin::Bouton(QToolBar* bar, const char* image, const QString& hint, Action action) {
@@ -256,6 +268,21 @@ void TfmDessin::CreateDialogs() {
     tableValeurs_ = new analysis::TfmTableValeurs(this);
     inequations_ = new analysis::TfmInequations(this);
     methodeRectangles_ = new analysis::TfmMethodeDesRectangles(this);
+    envoi_ = new document::TSmtpTestForm(
+        FichierParametresEnvoi(), platform::keyring::DesktopKeyring(QStringLiteral("Plotane")),
+        this);
+    // The conversation may end after the dialog has closed: say how it ended.
+    connect(envoi_, &document::TSmtpTestForm::EnvoiTermine, this,
+            [this](bool succes, const QString& message) {
+                if (envoi_->isVisible()) return;
+                if (succes) {
+                    statusBar()->showMessage(message, 10000);
+                } else {
+                    Informer(message);
+                }
+            });
+    miseAJour_ = new document::UpdateCheck(this);
+    connect(miseAJour_, &document::UpdateCheck::Done, this, &TfmDessin::Informer);
 }
 
 void TfmDessin::showEvent(QShowEvent* event) {
@@ -433,6 +460,22 @@ void TfmDessin::mnMethodeRectanglesClick() {
 
 void TfmDessin::mnAProposClick() {
     apropos_->exec();
+}
+
+void TfmDessin::mnMessageClick() {
+    if (dessin_.NomDocument == kSansTitre) {
+        Informer(QStringLiteral("Votre dessin est actuellement 'Sans titre'.\n\n"
+                                "Vous devez d'abord l'enregistrer\n"
+                                "ou bien ouvrir le dessin enregistré que vous voulez envoyer."));
+        return;
+    }
+    // The file on disk goes, as last saved.
+    envoi_->Executer(QString::fromStdString(dessin_.NomDocument));
+}
+
+void TfmDessin::mnMAJClick() {
+    const platform::IniReadResult settings = platform::ReadIniFile(FichierParametresEnvoi());
+    miseAJour_->Start(document::ReadMailSettings(settings.file).site, VersionProgramme());
 }
 
 void TfmDessin::Sommairedelaide1Click() {

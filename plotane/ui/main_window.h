@@ -33,6 +33,11 @@ class TfmListeCourbesPolaires;
 class TfmListeFonctions;
 } // namespace plotane::curves
 
+namespace plotane::document {
+class TSmtpTestForm;
+class UpdateCheck;
+} // namespace plotane::document
+
 namespace plotane::ui {
 
 class TfmApropos;
@@ -78,6 +83,9 @@ public:
     void mnMethodeRectanglesClick();
     void mnAProposClick();
     void Sommairedelaide1Click();
+    void mnMessageClick();
+    void mnMAJClick();
+    [[nodiscard]] document::TSmtpTestForm& Envoi() { return *envoi_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -123,6 +131,8 @@ private:
     analysis::TfmTableValeurs* tableValeurs_ = nullptr;
     analysis::TfmInequations* inequations_ = nullptr;
     analysis::TfmMethodeDesRectangles* methodeRectangles_ = nullptr;
+    document::TSmtpTestForm* envoi_ = nullptr;
+    document::UpdateCheck* miseAJour_ = nullptr;
 };
 
 } // namespace plotane::ui

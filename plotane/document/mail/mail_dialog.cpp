@@ -111,6 +111,7 @@ void TSmtpTestForm::BuildLayout() {
         return text;
     };
     MsgMemo = memo("MsgMemo");
+    MsgMemo->setMinimumHeight(120);
     FileAttachMemo = memo("FileAttachMemo");
     FileAttachMemo->setMaximumHeight(60);
     DisplayMemo = memo("DisplayMemo");
@@ -152,7 +153,7 @@ void TSmtpTestForm::BuildLayout() {
     layout->addWidget(FileAttachMemo);
     layout->addWidget(
         new QLabel(QStringLiteral("Informations techniques sur l'envoi du message :"), this));
-    layout->addWidget(DisplayMemo, 2);
+    layout->addWidget(DisplayMemo, 1);
     layout->addWidget(buttons);
     resize(560, 720);
 }

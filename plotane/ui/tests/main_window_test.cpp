@@ -4,6 +4,7 @@
 #include "plotane/curves/widgets/decimal_line_edit.h"
 #include "plotane/curves/widgets/functions_dialog.h"
 #include "plotane/engine/engine_state.h"
+#include "plotane/document/mail/mail_dialog.h"
 #include "plotane/ui/about_box.h"
 
 #include <QAction>
@@ -137,7 +138,8 @@ TEST_F(MainWindow, MenusOfKindsNotBuiltYetAreVisibleButDisabled) {
         {"Suite numérique ...", true, {}},
         {"Définir une inéquation ou un système d'inéquations à 2 inconnues", true, {}},
         {"À propos ...", true, {}},
-        {"Envoyer en pièce jointe ...", false, {}},
+        {"Envoyer en pièce jointe ...", true, {}},
+        {"Mise à jour disponible ?", true, {}},
         {"Nouveau dessin", true, {}},
         {"Définir une fonction", true, {}},
         {"Définir une courbe polaire", true, {}},
@@ -238,6 +240,16 @@ TEST_F(MainWindow, NewDrawingKeepsAChangedDocumentUnlessTheUserSaysNo) {
     EXPECT_FALSE(d.etat.repere.EchelleLogX);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Plotane - Sans titre"));
     EXPECT_TRUE(engine::Engine().FunctionSlots[0].empty());
+}
+
+TEST_F(MainWindow, AnUntitledDrawingCannotBeSentByMail) {
+    window->mnMessageClick();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], QStringLiteral("Votre dessin est actuellement 'Sans titre'.\n\n"
+                                          "Vous devez d'abord l'enregistrer\n"
+                                          "ou bien ouvrir le dessin enregistré que vous voulez "
+                                          "envoyer."));
+    EXPECT_FALSE(window->Envoi().isVisible());
 }
 
 TEST(TexteVersion, FourPartsOrUnknown) {
