@@ -91,6 +91,7 @@ struct Font {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    bool strikeOut = false;
     int rotationTenths = 0; // counter-clockwise, tenths of a degree
     Colour colour = colours::Black;
     friend bool operator==(const Font&, const Font&) = default;

@@ -145,6 +145,7 @@ void QtCanvas::SetFont(const Font& font) {
     qtFont_.setBold(font.bold);
     qtFont_.setItalic(font.italic);
     qtFont_.setUnderline(font.underline);
+    qtFont_.setStrikeOut(font.strikeOut);
     painter_.setFont(qtFont_);
 }
 

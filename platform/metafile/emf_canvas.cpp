@@ -191,6 +191,7 @@ void EmfCanvas::SetFont(const Font& font) {
     const bool colourOnly = fontCreated_ && font.face == font_.face && font.size == font_.size &&
                             font.bold == font_.bold && font.italic == font_.italic &&
                             font.underline == font_.underline &&
+                            font.strikeOut == font_.strikeOut &&
                             font.rotationTenths == font_.rotationTenths;
     font_ = font;
     RecordValue(kSetTextColor, font_.colour & 0xFFFFFF);
@@ -204,7 +205,7 @@ void EmfCanvas::SetFont(const Font& font) {
     PutSigned(logFont, font_.bold ? 700 : 400);
     logFont += static_cast<char>(font_.italic ? 1 : 0);
     logFont += static_cast<char>(font_.underline ? 1 : 0);
-    logFont += '\0'; // strike-out
+    logFont += static_cast<char>(font_.strikeOut ? 1 : 0);
     logFont += '\1'; // DEFAULT_CHARSET: the text is Unicode
     logFont += std::string(4, '\0');
     PutUtf16(logFont, FaceName(font_.face));

@@ -155,10 +155,10 @@ void WmfCanvas::SetBrush(const Brush& brush) {
 void WmfCanvas::SetFont(const Font& font) {
     const bool first = selected_[static_cast<int>(Slot::Font)] < 0;
     if (!first && font == font_) return;
-    const bool colourOnly = !first && font.face == font_.face && font.size == font_.size &&
-                            font.bold == font_.bold && font.italic == font_.italic &&
-                            font.underline == font_.underline &&
-                            font.rotationTenths == font_.rotationTenths;
+    const bool colourOnly =
+        !first && font.face == font_.face && font.size == font_.size && font.bold == font_.bold &&
+        font.italic == font_.italic && font.underline == font_.underline &&
+        font.strikeOut == font_.strikeOut && font.rotationTenths == font_.rotationTenths;
     font_ = font;
     std::string colour;
     Put32(colour, font_.colour & 0xFFFFFF);
@@ -173,7 +173,7 @@ void WmfCanvas::SetFont(const Font& font) {
     Put16(logFont, font_.bold ? 700 : 400);
     logFont += static_cast<char>(font_.italic ? 1 : 0);
     logFont += static_cast<char>(font_.underline ? 1 : 0);
-    logFont += '\0'; // strike-out
+    logFont += static_cast<char>(font_.strikeOut ? 1 : 0);
     logFont += '\0'; // ANSI character set: the text is Windows-1252
     logFont += std::string(4, '\0');
     std::string face = StoredText(font_.face).substr(0, 31);

@@ -1,81 +1,33 @@
 #pragma once
 
-#include "plotane/curves/curve_special_point.h"
-#include "plotane/frame/options_trace.h"
+#include "plotane/document/curve_records.h"
 
-#include <array>
-#include <string>
-
+// The curve records belong to the document; the curves subsystem names them
+// as its own.
 namespace plotane::curves {
 
-inline constexpr int kNombreCourbes = 10;
-
-// Curve styles, shared by every kind of curve.
-enum StyleCourbe {
-    StyleContinu = 0,
-    StyleTirets = 1,
-    StylePointilles = 2,
-    StyleRonds = 3,
-    StylePoints = 4
-};
-
-// How a curve is drawn and what is drawn along it.
-struct FormatCourbe {
-    platform::Colour Couleur = platform::colours::Black;
-    int Epaisseur = 1; // quarter millimetres, 1..3
-    int Vitesse = 5;   // 1..10, when the progression is shown
-    int Style = StyleContinu;
-    bool Enveloppe = false;
-    bool Developpee = false;
-    bool VoirProgression = false;
-};
-
-// One of the functions f1 ... f10. Formulas are kept as typed (Windows-1252).
-struct TCourbes {
-    std::string Expression;
-    FormatCourbe Format;
-    bool Dessinee = false;
-    PointsParticuliers Points;
-};
-
-struct TCourbesParametrees {
-    std::string ExpressionX;
-    std::string ExpressionY;
-    FormatCourbe Format;
-    std::string TMin = "-pi";
-    std::string TMax = "pi";
-    int NbPoints = 400;
-    bool Dessinee = false;
-    PointsParticuliers Points;
-};
-
-struct TCourbesPolaires {
-    std::string Expression; // r as a function of t
-    FormatCourbe Format;
-    std::string TMin = "-pi";
-    std::string TMax = "pi";
-    int NbPoints = 400;
-    bool Dessinee = false;
-    PointsParticuliers Points;
-};
-
-// Every curve record of the document.
-struct Courbes {
-    std::array<TCourbes, kNombreCourbes> Fonctions;
-    std::array<TCourbesParametrees, kNombreCourbes> Parametrees;
-    std::array<TCourbesPolaires, kNombreCourbes> Polaires;
-};
-
-inline constexpr int kNbPointsMin = 10;
-inline constexpr int kNbPointsMax = 10000;
-inline constexpr std::size_t kLongueurBorneT = 10;
-
-// A parameter bound as a field shows it: "-pi", "pi/2", "2pi" for multiples of
-// pi, the general format otherwise.
-std::string TexteBorneT(double value);
-
-// Records of a new drawing, with the formats and interval of the drawing
-// options. The speed of the functions is kept, as it is not part of a drawing.
-void ResetCourbes(Courbes& courbes, const frame::OptionsTrace& options);
+using document::Courbes;
+using document::FormatCourbe;
+using document::kAbscisseLibre;
+using document::kLongueurBorneT;
+using document::kLongueurNomPoint;
+using document::kNbPointsMax;
+using document::kNbPointsMin;
+using document::kNombreCourbes;
+using document::kNombrePointsParticuliers;
+using document::kPositionNomAucune;
+using document::PointParticulier;
+using document::PointsParticuliers;
+using document::ResetCourbes;
+using document::StyleContinu;
+using document::StyleCourbe;
+using document::StylePointilles;
+using document::StylePoints;
+using document::StyleRonds;
+using document::StyleTirets;
+using document::TCourbes;
+using document::TCourbesParametrees;
+using document::TCourbesPolaires;
+using document::TexteBorneT;
 
 } // namespace plotane::curves

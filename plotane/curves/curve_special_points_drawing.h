@@ -1,7 +1,7 @@
 #pragma once
 
 #include "plotane/curves/curve_painter.h"
-#include "plotane/curves/curve_special_point.h"
+#include "plotane/curves/curve_records.h"
 #include "plotane/curves/tangent_lines.h"
 
 #include <functional>

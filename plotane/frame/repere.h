@@ -64,6 +64,8 @@ struct Repere {
     double DemiTraitMmX = 1.0;
     double DemiTraitMmY = 1.0;
     int Zoom = 100; // percent, screen only
+
+    friend bool operator==(const Repere&, const Repere&) = default;
 };
 
 platform::Font DefaultPoliceTextes();

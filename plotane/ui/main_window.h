@@ -1,6 +1,5 @@
 #pragma once
 
-#include "plotane/ui/dessin.h"
 #include "plotane/ui/redraw_pipeline.h"
 #include "plotane/ui/user_dialogs.h"
 

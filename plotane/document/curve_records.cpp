@@ -1,10 +1,10 @@
-#include "plotane/curves/curve_records.h"
+#include "plotane/document/curve_records.h"
 
 #include "plotane/frame/number_text.h"
 
 #include <type_traits>
 
-namespace plotane::curves {
+namespace plotane::document {
 
 namespace {
 
@@ -50,4 +50,4 @@ void ResetCourbes(Courbes& courbes, const frame::OptionsTrace& options) {
     for (TCourbesPolaires& p : courbes.Polaires) reset(p);
 }
 
-} // namespace plotane::curves
+} // namespace plotane::document

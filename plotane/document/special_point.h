@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-namespace plotane::curves {
+namespace plotane::document {
 
 // An abscissa (or parameter) of 9999 marks a special point slot as free.
 inline constexpr double kAbscisseLibre = 9999;
@@ -29,8 +29,9 @@ struct PointParticulier {
     bool EquationTangente = false;
 
     [[nodiscard]] bool Libre() const { return Abscisse == kAbscisseLibre; }
+    friend bool operator==(const PointParticulier&, const PointParticulier&) = default;
 };
 
 using PointsParticuliers = std::array<PointParticulier, kNombrePointsParticuliers>;
 
-} // namespace plotane::curves
+} // namespace plotane::document

@@ -1,10 +1,10 @@
-#include "plotane/curves/curve_records.h"
+#include "plotane/document/curve_records.h"
 
 #include <gtest/gtest.h>
 
 #include <numbers>
 
-namespace plotane::curves {
+namespace plotane::document {
 namespace {
 
 TEST(TexteBorneT, MultiplesOfPiReadAsTyped) {
@@ -54,4 +54,4 @@ TEST(ResetCourbes, NewRecordsTakeTheDrawingOptionsAndKeepTheSpeed) {
 }
 
 } // namespace
-} // namespace plotane::curves
+} // namespace plotane::document

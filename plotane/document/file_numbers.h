@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace plotane::document {
+
+// Numbers as the drawing files write them.
+
+// A real written with the decimal comma, in the shortest form that reads back
+// to the same double: fixed notation, whole numbers without a separator, and
+// scientific notation ("1,5E-7", "2E20") below 0.00001 in magnitude or from
+// 16 integer digits on. Non-finite values have no form and are written as 0.
+std::string TexteReel(double value);
+
+// A real written with "." or "," as its decimal separator, blanks around it
+// allowed; nothing when the text is no finite number.
+std::optional<double> ParseRealAnySeparator(std::string_view text);
+
+// A decimal integer with an optional sign, blanks around it allowed.
+std::optional<long long> LireEntier(std::string_view text);
+
+} // namespace plotane::document

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "plotane/document/dessin.h"
+
+namespace plotane::document {
+
+// The data of a new drawing, every kind in one place: untitled, unchanged,
+// linear axes with their labels, the curve records back to the defaults of
+// the drawing options, every other kind empty or at its defaults (simulations
+// included), zoom 100 %. The frame keeps its other settings, as without a
+// preferences file. The caller asks first whether to save, then redraws.
+void ReinitialiserDessin(Dessin& dessin);
+
+} // namespace plotane::document
