@@ -9,7 +9,10 @@ void ReinitialiserDessin(Dessin& dessin) {
     repere.EchelleLogY = false;
     repere.AucuneGraduation = false;
 
-    for (TexteLibre& texte : dessin.textes) texte = {.Police = dessin.etat.PoliceTextes};
+    for (TexteLibre& texte : dessin.textes) {
+        texte = TexteLibre{};
+        texte.Police = dessin.etat.PoliceTextes;
+    }
     ResetCourbes(dessin.courbes, dessin.etat.optionsTrace);
     const frame::OptionsTrace& options = dessin.etat.optionsTrace;
     dessin.famille = TFamille{};

@@ -138,8 +138,9 @@ void LecteurDessin::LireCadre(bool ancien) {
     const std::vector<std::string_view> axes = Champs(c_.Suivante());
     r.AxesVisibles = axes[0] == kAxesVisibles;
     if (axes.size() == 1 && !ancien) {
-        r.NomAxeOx = "x";
-        r.NomAxeOy = "y";
+        const frame::Repere defaut;
+        r.NomAxeOx = defaut.NomAxeOx;
+        r.NomAxeOy = defaut.NomAxeOy;
         r.AxeOxVisible = false;
         r.AxeOyVisible = false;
     } else if (axes.size() > 1) {
