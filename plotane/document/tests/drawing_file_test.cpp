@@ -176,7 +176,9 @@ TEST(DrawingFile, ComputedRealsReadBackEqual) {
     r.UniteY = 1e-7;
     r.ChiffresSignificatifsX = 10;
     r.ChiffresSignificatifsY = 10;
-    d.textes[0] = {.Texte = "a", .X = std::numbers::e, .Y = -1e-9};
+    d.textes[0].Texte = "a";
+    d.textes[0].X = std::numbers::e;
+    d.textes[0].Y = -1e-9;
     d.courbes.Fonctions[0].Expression = "x";
     d.courbes.Fonctions[0].Points[0].Abscisse = std::numbers::sqrt2;
     d.droites[0] = {.Equation = "y=x/3", .CoefA = 1.0 / 3, .CoefB = 2.0 / 3};
@@ -400,8 +402,14 @@ TEST(DrawingFile, OutOfRangeRecordsStillSaveAReadableFile) {
     d.courbes.Fonctions[0].Expression = "x";
     d.courbes.Fonctions[0].Format.Epaisseur = 0;
     d.courbes.Fonctions[0].Format.Vitesse = 99;
-    d.lois.Binomiale = {.Definie = true, .N = 500, .K = 800, .A = 9, .B = 2};
-    d.textes[0] = {.Texte = "deux\nlignes", .X = 0, .Y = 0};
+    LoiBinomiale& loi = d.lois.Binomiale;
+    loi.Definie = true;
+    loi.N = 500;
+    loi.K = 800;
+    loi.A = 9;
+    loi.B = 2;
+    d.textes[0].Texte = "deux\nlignes";
+    d.textes[0].X = 0;
     d.latex = {{"a\tb", "1", "2"}};
     const std::string octets = EcrireDessin(d);
     const Dessin relu = Ouvrir(octets);
