@@ -3,6 +3,7 @@
 // Critical path of an activity network: jobs are the arcs of a "dirNet"
 // with one source and one sink, events are its points.
 
+#include "tovo/algorithms/gantt_bar.h"
 #include "tovo/algorithms/procedure_result.h"
 #include "tovo/algorithms/report_writer.h"
 #include "tovo/network/net_record.h"
@@ -18,16 +19,6 @@ inline constexpr std::string_view kCycleWarning =
     "NetWork has a Cycle.\r\nThere isnt Critical Path";
 inline constexpr std::string_view kShowCycleQuestion = "Do you wish to Show Cycle?";
 inline constexpr std::string_view kShowGanttQuestion = "Do you wish to show Gantt Chart?";
-
-/// One bar of the Gantt chart: a job of non-zero length.
-struct GanttBar {
-    int row = 0;
-    double start = 0.0;
-    double length = 0.0;
-    std::string label; ///< "(i,j) - " + job name
-    bool critical = false;
-    double reserve = 0.0;
-};
 
 struct CriticalPathResult {
     ProcedureResult report;

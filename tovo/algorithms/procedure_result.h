@@ -7,9 +7,11 @@
 // remembered terminals) change the NetRecord passed to them by reference;
 // the ones that only read it take it by const reference.
 
+#include "tovo/algorithms/gantt_bar.h"
 #include "tovo/network/network_types.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,12 +48,21 @@ struct Highlight {
 using KeepGoing = std::function<bool(long long steps)>;
 
 struct ProcedureResult {
-    /// Non-empty when the procedure refused to run; lines are then empty.
+    /// Non-empty when the procedure refused to run (or, for a scripted
+    /// simulation, failed at a step: the lines then hold the steps before).
     std::string warning;
     /// Asked after the warning; on Yes the highlights are drawn.
     std::string question;
     std::vector<std::string> lines;
     std::vector<Highlight> highlights;
+    /// A warning that comes with the report (too many colours to draw, an
+    /// iteration limit reached); shown after the drawing unless noticeFirst.
+    std::string notice;
+    bool noticeFirst = false;
+    /// The search ended because keepGoing returned false.
+    bool stopped = false;
+    /// The bars of a Gantt chart the user may open after the report.
+    std::optional<std::vector<GanttBar>> gantt;
 
     [[nodiscard]] bool ok() const { return warning.empty(); }
 };

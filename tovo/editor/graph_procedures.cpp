@@ -25,7 +25,7 @@ namespace tovo::editor {
 namespace {
 
 namespace props = algorithms::properties;
-using props::PropertyResult;
+using algorithms::ProcedureResult;
 
 constexpr std::string_view kUndirectedColoring =
     "Search Point's Coloration and Hrom. Number (for undirected only)";
@@ -49,14 +49,14 @@ constexpr std::array<GraphMenuItem, 15> kGraphMenu{{
 }};
 
 /// Draws the answer, warns when it cannot be drawn, and repaints.
-void Finish(const PropertyResult& result, const ProcedureContext& context) {
+void Finish(const ProcedureResult& result, const ProcedureContext& context) {
     DrawHighlights(context.editor, result.highlights);
-    if (!result.drawingWarning.empty()) context.dialogs.Warning(result.drawingWarning);
+    if (!result.notice.empty()) context.dialogs.Warning(result.notice);
     if (context.redraw) context.redraw();
 }
 
 /// A quick procedure: a refusal (with its points still drawn) or a report.
-void Present(const PropertyResult& result, const ProcedureContext& context) {
+void Present(const ProcedureResult& result, const ProcedureContext& context) {
     if (!result.ok()) {
         context.dialogs.Warning(result.warning);
     } else {
@@ -73,7 +73,7 @@ void Present(const PropertyResult& result, const ProcedureContext& context) {
 template <typename Search>
 void RunHeld(const ProcedureContext& context, const Search& search, bool showProgress = false) {
     simulation::TResultForm& form = context.newResultWindow();
-    PropertyResult result;
+    ProcedureResult result;
     {
         simulation::ProcedureRun run(context.editor, form);
         std::optional<TProgressBar> progress;

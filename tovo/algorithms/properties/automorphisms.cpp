@@ -381,12 +381,12 @@ AutomorphismSearch FindAutomorphisms(const network::NetRecord& net, Automorphism
     return result;
 }
 
-PropertyResult RunAutomorphisms(const network::NetRecord& net, AutomorphismOrder order,
-                                const ReportClock& clock, const KeepGoing& keepGoing) {
+ProcedureResult RunAutomorphisms(const network::NetRecord& net, AutomorphismOrder order,
+                                 const ReportClock& clock, const KeepGoing& keepGoing) {
     const AutomorphismSearch search = FindAutomorphisms(net, order, keepGoing);
     ReportWriter report("            Automorphism Group", net, clock);
     for (const auto& image : search.automorphisms) report.Line(Row(image, search.classes));
-    PropertyResult result;
+    ProcedureResult result;
     result.stopped = search.stopped;
     if (search.stopped) {
         report.Line("    Procedure terminated! ");

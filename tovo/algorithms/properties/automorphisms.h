@@ -15,7 +15,7 @@
 // through its class's permutations in lexicographic order, in the unsorted
 // one by adjacent transpositions (Johnson-Trotter). The identity comes first.
 
-#include "tovo/algorithms/properties/property_result.h"
+#include "tovo/algorithms/properties/step_counter.h"
 #include "tovo/algorithms/report_writer.h"
 #include "tovo/network/net_record.h"
 
@@ -47,8 +47,8 @@ struct AutomorphismSearch {
 /// lexicographically compares the ranks.
 [[nodiscard]] std::vector<int> TranspositionOrderDigits(const std::vector<int>& sequence);
 
-[[nodiscard]] PropertyResult RunAutomorphisms(const network::NetRecord& net,
-                                              AutomorphismOrder order, const ReportClock& clock,
-                                              const KeepGoing& keepGoing = {});
+[[nodiscard]] ProcedureResult RunAutomorphisms(const network::NetRecord& net,
+                                               AutomorphismOrder order, const ReportClock& clock,
+                                               const KeepGoing& keepGoing = {});
 
 } // namespace tovo::algorithms::properties

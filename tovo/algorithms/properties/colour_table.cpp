@@ -26,9 +26,9 @@ void WriteColouringTable(ReportWriter& report, const Colouring& colours) {
     }
 }
 
-void DrawColouring(PropertyResult& result, const Colouring& colours, std::string_view what) {
+void DrawColouring(ProcedureResult& result, const Colouring& colours, std::string_view what) {
     if (ColourCount(colours) > static_cast<int>(kColourTable.size())) {
-        result.drawingWarning =
+        result.notice =
             "Too mach colors (" + std::string(what) + ">15)!\r\nCannot show colorations!";
         return;
     }

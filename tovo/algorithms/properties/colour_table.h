@@ -3,7 +3,7 @@
 // The fifteen colours a colouring is drawn with, and the report table of a
 // colouring.
 
-#include "tovo/algorithms/properties/property_result.h"
+#include "tovo/algorithms/properties/step_counter.h"
 #include "tovo/algorithms/report_writer.h"
 
 #include <array>
@@ -27,6 +27,6 @@ void WriteColouringTable(ReportWriter& report, const Colouring& colours);
 
 /// Point highlights in the table's colours, or the warning (which names
 /// `what`, e.g. "Chromatic Number") when more than 15 colours are used.
-void DrawColouring(PropertyResult& result, const Colouring& colours, std::string_view what);
+void DrawColouring(ProcedureResult& result, const Colouring& colours, std::string_view what);
 
 } // namespace tovo::algorithms::properties

@@ -17,10 +17,10 @@ bool Trivial(const network::NetRecord& net) {
     return net.PointCount() < 2 || net.EdgeCount() == 0;
 }
 
-PropertyResult Report(const network::NetRecord& net, const ReportClock& clock,
-                      std::string_view title, std::string_view heading,
-                      std::vector<std::string> items) {
-    PropertyResult result;
+ProcedureResult Report(const network::NetRecord& net, const ReportClock& clock,
+                       std::string_view title, std::string_view heading,
+                       std::vector<std::string> items) {
+    ProcedureResult result;
     ReportWriter report("        " + std::string(title), net, clock);
     const auto count = items.size();
     report.Line(std::string(heading) + (items.empty() ? " Not Found. " : ""));
@@ -33,8 +33,8 @@ PropertyResult Report(const network::NetRecord& net, const ReportClock& clock,
 
 } // namespace
 
-PropertyResult RunCutPoints(const network::NetRecord& net, const ReportClock& clock) {
-    if (Trivial(net)) return PropertyRefusal(std::string(kTrivialNetworkWarning));
+ProcedureResult RunCutPoints(const network::NetRecord& net, const ReportClock& clock) {
+    if (Trivial(net)) return Refusal(std::string(kTrivialNetworkWarning));
     const auto found = FindCutPointsAndBridges(UndirectedNeighbours(net));
     std::vector<std::string> items;
     for (const int p : found.cutPoints) items.push_back(std::to_string(p));
@@ -43,8 +43,8 @@ PropertyResult RunCutPoints(const network::NetRecord& net, const ReportClock& cl
     return result;
 }
 
-PropertyResult RunBridges(const network::NetRecord& net, const ReportClock& clock) {
-    if (Trivial(net)) return PropertyRefusal(std::string(kTrivialNetworkWarning));
+ProcedureResult RunBridges(const network::NetRecord& net, const ReportClock& clock) {
+    if (Trivial(net)) return Refusal(std::string(kTrivialNetworkWarning));
     const auto found = FindCutPointsAndBridges(UndirectedNeighbours(net));
     std::vector<std::string> items;
     for (const auto& [a, b] : found.bridges) items.push_back(PairText(a, b));

@@ -4,7 +4,7 @@
 // Cut points are listed in ascending number; bridges as (a,b) with a < b,
 // ordered by a, then b.
 
-#include "tovo/algorithms/properties/property_result.h"
+#include "tovo/algorithms/properties/step_counter.h"
 #include "tovo/algorithms/report_writer.h"
 #include "tovo/network/net_record.h"
 
@@ -12,7 +12,7 @@ namespace tovo::algorithms::properties {
 
 inline constexpr std::string_view kTrivialNetworkWarning = "Trivial NetWork.";
 
-[[nodiscard]] PropertyResult RunCutPoints(const network::NetRecord& net, const ReportClock& clock);
-[[nodiscard]] PropertyResult RunBridges(const network::NetRecord& net, const ReportClock& clock);
+[[nodiscard]] ProcedureResult RunCutPoints(const network::NetRecord& net, const ReportClock& clock);
+[[nodiscard]] ProcedureResult RunBridges(const network::NetRecord& net, const ReportClock& clock);
 
 } // namespace tovo::algorithms::properties

@@ -75,22 +75,22 @@ std::vector<int> EulerTour(const network::NetRecord& net, int start) {
     return output;
 }
 
-PropertyResult RunEuler(const network::NetRecord& net, EulerKind kind, const ReportClock& clock) {
+ProcedureResult RunEuler(const network::NetRecord& net, EulerKind kind, const ReportClock& clock) {
     const std::string kindWord = KindWord(kind);
     if (!IsConnected(net))
-        return PropertyRefusal("There isnt Eulerian" + kindWord + "\r\nGraph not connected.\r\n" +
-                               "Procedure terminated! ");
+        return Refusal("There isnt Eulerian" + kindWord + "\r\nGraph not connected.\r\n" +
+                       "Procedure terminated! ");
     const EulerCheck check = CheckEuler(net, kind);
     std::vector<Highlight> unbalanced;
     for (const int p : check.unbalanced) unbalanced.push_back(PointHighlight(p, kRed));
     if (!check.start) {
-        auto refusal = PropertyRefusal("Eulerian" + kindWord + "doesnt Exists!\r\n" +
-                                       "Procedure terminated! ");
+        auto refusal =
+            Refusal("Eulerian" + kindWord + "doesnt Exists!\r\n" + "Procedure terminated! ");
         refusal.highlights = std::move(unbalanced);
         return refusal;
     }
     const auto tour = EulerTour(net, *check.start);
-    PropertyResult result;
+    ProcedureResult result;
     ReportWriter report("                Eulerian" + kindWord, net, clock);
     report.Line();
     report.Line("    Source = " + std::to_string(*check.start));

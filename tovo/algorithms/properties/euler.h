@@ -2,7 +2,7 @@
 
 // "Eulerian Path" and "Eulerian Cycle": degree conditions and the tour.
 
-#include "tovo/algorithms/properties/property_result.h"
+#include "tovo/algorithms/properties/step_counter.h"
 #include "tovo/algorithms/report_writer.h"
 #include "tovo/network/net_record.h"
 
@@ -28,7 +28,7 @@ struct EulerCheck {
 /// undirected edge together), first unused arc in list order.
 [[nodiscard]] std::vector<int> EulerTour(const network::NetRecord& net, int start);
 
-[[nodiscard]] PropertyResult RunEuler(const network::NetRecord& net, EulerKind kind,
-                                      const ReportClock& clock);
+[[nodiscard]] ProcedureResult RunEuler(const network::NetRecord& net, EulerKind kind,
+                                       const ReportClock& clock);
 
 } // namespace tovo::algorithms::properties

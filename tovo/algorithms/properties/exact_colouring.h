@@ -5,7 +5,7 @@
 
 #include "tovo/algorithms/properties/colour_table.h"
 #include "tovo/algorithms/properties/point_set.h"
-#include "tovo/algorithms/properties/property_result.h"
+#include "tovo/algorithms/properties/step_counter.h"
 
 #include <vector>
 

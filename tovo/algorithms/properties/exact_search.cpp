@@ -55,12 +55,12 @@ ExactAnswer SolveExact(const network::NetRecord& net, ExactMode mode, const Keep
     return answer;
 }
 
-PropertyResult RunExact(const network::NetRecord& net, ExactMode mode, const ReportClock& clock,
-                        const KeepGoing& keepGoing) {
-    if (net.PointCount() < 2) return PropertyRefusal(std::string(kTrivialGraphWarning));
+ProcedureResult RunExact(const network::NetRecord& net, ExactMode mode, const ReportClock& clock,
+                         const KeepGoing& keepGoing) {
+    if (net.PointCount() < 2) return Refusal(std::string(kTrivialGraphWarning));
     const ModeTexts& texts = kTexts[static_cast<std::size_t>(mode)];
     const ExactAnswer answer = SolveExact(net, mode, keepGoing);
-    PropertyResult result;
+    ProcedureResult result;
     result.stopped = answer.stopped;
     ReportWriter report("             " + std::string(texts.name), net, clock);
     const bool showsSet = mode == ExactMode::Clique || mode == ExactMode::IndependentSet;

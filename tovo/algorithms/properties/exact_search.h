@@ -6,7 +6,7 @@
 
 #include "tovo/algorithms/properties/colour_table.h"
 #include "tovo/algorithms/properties/point_set.h"
-#include "tovo/algorithms/properties/property_result.h"
+#include "tovo/algorithms/properties/step_counter.h"
 #include "tovo/algorithms/report_writer.h"
 #include "tovo/network/net_record.h"
 
@@ -30,7 +30,7 @@ struct ExactAnswer {
 [[nodiscard]] ExactAnswer SolveExact(const network::NetRecord& net, ExactMode mode,
                                      const KeepGoing& keepGoing = {});
 
-[[nodiscard]] PropertyResult RunExact(const network::NetRecord& net, ExactMode mode,
-                                      const ReportClock& clock, const KeepGoing& keepGoing = {});
+[[nodiscard]] ProcedureResult RunExact(const network::NetRecord& net, ExactMode mode,
+                                       const ReportClock& clock, const KeepGoing& keepGoing = {});
 
 } // namespace tovo::algorithms::properties

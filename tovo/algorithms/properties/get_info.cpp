@@ -32,7 +32,7 @@ std::string_view ShortEdgeTypeName(std::uint32_t edgeType) {
     return edgeType < kEdgeTypeNames.size() ? kEdgeTypeNames[edgeType] : "Unknown";
 }
 
-PropertyResult RunGetInfo(const network::NetRecord& net, const ReportClock& clock) {
+ProcedureResult RunGetInfo(const network::NetRecord& net, const ReportClock& clock) {
     ReportWriter report("                Information", net, clock);
     const int n = net.PointCount();
     report.Line("    " + PadLeft("Information about  the Points", 28));
@@ -60,7 +60,7 @@ PropertyResult RunGetInfo(const network::NetRecord& net, const ReportClock& cloc
         }
     report.Line("    ");
     report.Complete();
-    PropertyResult result;
+    ProcedureResult result;
     result.lines = report.Take();
     return result;
 }

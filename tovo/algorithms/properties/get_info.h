@@ -2,7 +2,7 @@
 
 // "Get Info": every point and edge with its attributes.
 
-#include "tovo/algorithms/properties/property_result.h"
+#include "tovo/algorithms/properties/step_counter.h"
 #include "tovo/algorithms/report_writer.h"
 #include "tovo/network/net_record.h"
 
@@ -14,6 +14,6 @@ namespace tovo::algorithms::properties {
 [[nodiscard]] std::string_view ShortShapeName(std::uint16_t shape);
 [[nodiscard]] std::string_view ShortEdgeTypeName(std::uint32_t edgeType);
 
-[[nodiscard]] PropertyResult RunGetInfo(const network::NetRecord& net, const ReportClock& clock);
+[[nodiscard]] ProcedureResult RunGetInfo(const network::NetRecord& net, const ReportClock& clock);
 
 } // namespace tovo::algorithms::properties

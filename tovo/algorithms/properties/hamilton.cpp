@@ -90,9 +90,9 @@ HamiltonSearch EnumerateHamiltonian(const network::NetRecord& net, int source, H
     return HamiltonEnumeration(net, source, kind, onFound, keepGoing).Run();
 }
 
-PropertyResult RunHamiltonian(const network::NetRecord& net, int source, HamiltonKind kind,
-                              const ReportClock& clock, const KeepGoing& keepGoing) {
-    if (!IsConnected(net)) return PropertyRefusal(std::string(kHamiltonNotConnectedWarning));
+ProcedureResult RunHamiltonian(const network::NetRecord& net, int source, HamiltonKind kind,
+                               const ReportClock& clock, const KeepGoing& keepGoing) {
+    if (!IsConnected(net)) return Refusal(std::string(kHamiltonNotConnectedWarning));
     const std::string kindName =
         kind == HamiltonKind::Cycle ? "Hamiltonian Cycle " : "Hamiltonian Path ";
     ReportWriter report("                " + kindName, net, clock);
@@ -122,7 +122,7 @@ PropertyResult RunHamiltonian(const network::NetRecord& net, int source, Hamilto
     else
         report.Complete();
 
-    PropertyResult result;
+    ProcedureResult result;
     result.stopped = search.stopped;
     result.lines = report.Take();
     for (std::size_t i = 1; i < search.last.size(); ++i)

@@ -4,7 +4,7 @@
 // depth-first enumeration that only enters points from which every other
 // unvisited point can still be reached.
 
-#include "tovo/algorithms/properties/property_result.h"
+#include "tovo/algorithms/properties/step_counter.h"
 #include "tovo/algorithms/report_writer.h"
 #include "tovo/network/net_record.h"
 
@@ -35,8 +35,8 @@ struct HamiltonSearch {
                                                   HamiltonKind kind, const HamiltonFound& onFound,
                                                   const KeepGoing& keepGoing = {});
 
-[[nodiscard]] PropertyResult RunHamiltonian(const network::NetRecord& net, int source,
-                                            HamiltonKind kind, const ReportClock& clock,
-                                            const KeepGoing& keepGoing = {});
+[[nodiscard]] ProcedureResult RunHamiltonian(const network::NetRecord& net, int source,
+                                             HamiltonKind kind, const ReportClock& clock,
+                                             const KeepGoing& keepGoing = {});
 
 } // namespace tovo::algorithms::properties

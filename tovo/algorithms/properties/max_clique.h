@@ -4,7 +4,7 @@
 // greedy colouring of the candidates as the bound.
 
 #include "tovo/algorithms/properties/point_set.h"
-#include "tovo/algorithms/properties/property_result.h"
+#include "tovo/algorithms/properties/step_counter.h"
 
 #include <vector>
 

@@ -61,8 +61,8 @@ RadiusDiameter ComputeRadiusDiameter(const network::NetRecord& net) {
     return result;
 }
 
-PropertyResult RunMetrics(const network::NetRecord& net, const ReportClock& clock) {
-    PropertyResult result;
+ProcedureResult RunMetrics(const network::NetRecord& net, const ReportClock& clock) {
+    ProcedureResult result;
     const int n = net.PointCount();
     ReportWriter report("                Metrics of the Graph", net, clock);
     const int components = ComponentCount(net);

@@ -2,7 +2,7 @@
 
 // "Quick Metrics": components, radius and diameter, regularity and degrees.
 
-#include "tovo/algorithms/properties/property_result.h"
+#include "tovo/algorithms/properties/step_counter.h"
 #include "tovo/algorithms/report_writer.h"
 #include "tovo/network/net_record.h"
 
@@ -21,6 +21,6 @@ struct RadiusDiameter {
 /// For a connected network (eccentricities along outgoing arcs).
 [[nodiscard]] RadiusDiameter ComputeRadiusDiameter(const network::NetRecord& net);
 
-[[nodiscard]] PropertyResult RunMetrics(const network::NetRecord& net, const ReportClock& clock);
+[[nodiscard]] ProcedureResult RunMetrics(const network::NetRecord& net, const ReportClock& clock);
 
 } // namespace tovo::algorithms::properties

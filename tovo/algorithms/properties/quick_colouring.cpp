@@ -44,10 +44,10 @@ Colouring QuickColouringTwo(const network::NetRecord& net) {
     return colours;
 }
 
-PropertyResult RunQuickColouring(const network::NetRecord& net, int variant,
-                                 const ReportClock& clock) {
+ProcedureResult RunQuickColouring(const network::NetRecord& net, int variant,
+                                  const ReportClock& clock) {
     const Colouring colours = variant == 1 ? QuickColouringOne(net) : QuickColouringTwo(net);
-    PropertyResult result;
+    ProcedureResult result;
     ReportWriter report("            Quick Coloration " + std::to_string(variant), net, clock);
     report.Line("    Number of Colors = " + std::to_string(ColourCount(colours)));
     report.Line("    Point`s Coloration :");

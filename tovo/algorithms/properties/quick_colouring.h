@@ -3,7 +3,7 @@
 // "Quick Color 1" and "Quick Color 2": greedy colourings in point order.
 
 #include "tovo/algorithms/properties/colour_table.h"
-#include "tovo/algorithms/properties/property_result.h"
+#include "tovo/algorithms/properties/step_counter.h"
 #include "tovo/algorithms/report_writer.h"
 #include "tovo/network/net_record.h"
 
@@ -21,7 +21,7 @@ namespace tovo::algorithms::properties {
 /// colour not carried by a point with an arc to it.
 [[nodiscard]] Colouring QuickColouringTwo(const network::NetRecord& net);
 
-[[nodiscard]] PropertyResult RunQuickColouring(const network::NetRecord& net, int variant,
-                                               const ReportClock& clock);
+[[nodiscard]] ProcedureResult RunQuickColouring(const network::NetRecord& net, int variant,
+                                                const ReportClock& clock);
 
 } // namespace tovo::algorithms::properties

@@ -91,8 +91,8 @@ std::variant<Request, std::string> Parse(std::span<const std::string> arguments)
     return request;
 }
 
-PropertyResult Run(const Request& request, const network::NetRecord& net,
-                   const ReportClock& clock) {
+ProcedureResult Run(const Request& request, const network::NetRecord& net,
+                    const ReportClock& clock) {
     const auto maxNodes = request.maxNodes;
     const KeepGoing keepGoing = [maxNodes](long long steps) {
         return !maxNodes || steps < *maxNodes;
@@ -151,14 +151,13 @@ int RunPropertyCommand(std::span<const std::string> arguments, std::ostream& out
                 << net.PointCount() << " points.\n";
             return 2;
         }
-        const PropertyResult result = Run(request, net, clock);
+        const ProcedureResult result = Run(request, net, clock);
         if (!result.ok()) {
             err << cli::ReportForTerminal(result.warning) << '\n';
             return 2;
         }
         out << cli::ReportForTerminal(JoinLines(result.lines));
-        if (!result.drawingWarning.empty())
-            err << cli::ReportForTerminal(result.drawingWarning) << '\n';
+        if (!result.notice.empty()) err << cli::ReportForTerminal(result.notice) << '\n';
         return out.good() ? 0 : 1;
     } catch (const std::exception& error) {
         err << "Internal error: " << error.what() << '\n';

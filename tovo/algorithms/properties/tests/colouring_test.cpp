@@ -76,8 +76,7 @@ TEST(QuickColouring, MoreThanFifteenColoursAreNotDrawn) {
     for (int a = 1; a <= 16; ++a)
         for (int b = a + 1; b <= 16; ++b) edges.push_back({a, b, 1});
     const auto result = RunQuickColouring(MakeNet(NetType::UndirNet, 16, edges), 1, kFixedClock);
-    EXPECT_EQ(result.drawingWarning,
-              "Too mach colors (Number of Colors>15)!\r\nCannot show colorations!");
+    EXPECT_EQ(result.notice, "Too mach colors (Number of Colors>15)!\r\nCannot show colorations!");
     EXPECT_TRUE(result.highlights.empty());
 }
 

@@ -95,8 +95,7 @@ TEST(ExactSearch, NetworkWithoutEdgesAndTrivialNetwork) {
 TEST(ExactSearch, SixteenMutuallyJoinedPointsCannotBeDrawn) {
     const auto result = RunExact(CompleteUndirected(16), ExactMode::Colouring, kFixedClock);
     EXPECT_EQ(Body(result.lines).front(), "    Chromatic Number = 16");
-    EXPECT_EQ(result.drawingWarning,
-              "Too mach colors (Chromatic Number>15)!\r\nCannot show colorations!");
+    EXPECT_EQ(result.notice, "Too mach colors (Chromatic Number>15)!\r\nCannot show colorations!");
     EXPECT_TRUE(result.highlights.empty());
 }
 

@@ -1,27 +1,11 @@
 #pragma once
 
-// What a property procedure hands back: the Result Window text and drawing
-// of ProcedureResult, plus the warning shown after a report when its answer
-// cannot be drawn, and whether a long search was stopped.
+// Counts the steps of a long search and asks keepGoing every
+// kStepsBetweenChecks of them whether to go on.
 
 #include "tovo/algorithms/procedure_result.h"
 
-#include <string>
-
 namespace tovo::algorithms::properties {
-
-struct PropertyResult : ProcedureResult {
-    /// Shown after the report (for example too many colours to draw).
-    std::string drawingWarning;
-    /// The search ended because keepGoing returned false.
-    bool stopped = false;
-};
-
-[[nodiscard]] inline PropertyResult PropertyRefusal(std::string warning) {
-    PropertyResult result;
-    result.warning = std::move(warning);
-    return result;
-}
 
 /// Calls keepGoing every kStepsBetweenChecks steps of a long search.
 inline constexpr long long kStepsBetweenChecks = 100;
