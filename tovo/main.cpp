@@ -1,15 +1,15 @@
 // tovo: a graph-theory workbench. Without options it is the desktop program;
 // with options it works on the command line, without a window.
 
-#include "tovo/algorithms/run_command.h"
 #include "tovo/app/command_line.h"
 #include "tovo/app/headless.h"
+#include "tovo/cli/procedure_command.h"
+#include "tovo/cli/terminal_text.h"
 #include "tovo/editor/desktop.h"
 
 #include <chrono>
 #include <exception>
 #include <iostream>
-#include <new>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
         if (!arguments.empty() && arguments.front() == "--run") {
             const std::vector<std::string> procedureArguments(arguments.begin() + 1,
                                                               arguments.end());
-            return tovo::algorithms::RunProcedureCommand(
+            return tovo::cli::RunProcedureCommand(
                 procedureArguments, std::cout, std::cerr,
                 tovo::algorithms::ClockAt(std::chrono::system_clock::now()));
         }
@@ -29,10 +29,8 @@ int main(int argc, char* argv[]) {
         if (const auto* open = std::get_if<tovo::app::OpenWindows>(&command))
             return tovo::editor::RunDesktop(argc, argv, open->files);
         return tovo::app::RunCommand(command, std::cout, std::cerr);
-    } catch (const std::bad_alloc&) {
-        std::cerr << "Out of Memory!\n";
     } catch (const std::exception& error) {
-        std::cerr << "Internal failure: " << error.what() << '\n';
+        std::cerr << tovo::cli::InternalFailureMessage(error) << '\n';
     }
     return tovo::app::kExitInternalFailure;
 }

@@ -1,5 +1,7 @@
 #include "tovo/app/command_line.h"
 
+#include "tovo/cli/usage_text.h"
+
 namespace tovo::app {
 namespace {
 
@@ -46,6 +48,9 @@ Command ParseCommandLine(std::span<const std::string_view> arguments) {
     return UsageError{"Unknown option " + std::string(option) + ". Try tovo --help."};
 }
 
+// The help's paragraphs end before this column.
+constexpr std::size_t kHelpWidth = 77;
+
 std::string HelpText() {
     return "Usage: tovo [FILE...]\n"
            "       tovo --convert INPUT OUTPUT\n"
@@ -62,15 +67,14 @@ std::string HelpText() {
            "                          text) and, for OUTPUT only, .txt (arc list).\n"
            "                          OUTPUT is replaced if it exists.\n"
            "  --info FILE             Print the network type, the number of points and of\n"
-           "                          edges, and each point's number, name and position.\n"
-           "  --run PROCEDURE FILE    Run a procedure on the network and print its result\n"
-           "                          text. PROCEDURE is spanning-tree, shortest-path,\n"
-           "                          all-shortest-paths, k-shortest-paths,\n"
-           "                          max-capacity-path, max-flow, salesman or\n"
-           "                          critical-path. --from and --to name the source and\n"
-           "                          sink points; --k (1-99), --iterations (100-10000)\n"
-           "                          and --show (1-K) set the k shortest paths search;\n"
-           "                          --max-nodes stops the salesman search early.\n"
+           "                          edges, and each point's number, name and position.\n" +
+           cli::Wrap("  --run PROCEDURE FILE    ",
+                     "Run a procedure on the network and print its result text. PROCEDURE is " +
+                         cli::JoinWithOr(cli::CommandNames(algorithms::Family::Paths)) +
+                         ". --from and --to name the source and sink points; --k (1-99), "
+                         "--iterations (100-10000) and --show (1-K) set the k shortest paths "
+                         "search; --max-nodes stops the salesman search early.",
+                     kHelpWidth) +
            "  --help, -h              Print this help.\n"
            "\n"
            "Exit status: 0 on success, 2 for bad input or usage, 1 for an internal failure.\n";

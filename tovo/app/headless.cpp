@@ -1,6 +1,7 @@
 #include "tovo/app/headless.h"
 
 #include "platform/text/windows1252.h"
+#include "tovo/cli/terminal_text.h"
 #include "tovo/network/network_files.h"
 
 #include <optional>
@@ -15,15 +16,8 @@ namespace {
 using network::FileFormat;
 using network::FormatOfPath;
 
-/// The programs' messages use CR LF line breaks meant for message boxes.
 void PrintMessage(std::string_view message, std::ostream& err) {
-    std::string text;
-    for (std::size_t i = 0; i < message.size(); ++i) {
-        if (message[i] == '\r') continue;
-        text.push_back(message[i]);
-    }
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\n')) text.pop_back();
-    err << platform::DecodeWindows1252(text) << '\n';
+    err << cli::MessageForTerminal(message) << '\n';
 }
 
 /// Reads a network or prints why it cannot be read.

@@ -1,6 +1,9 @@
 #include "tovo/cli/terminal_text.h"
 
 #include "platform/text/windows1252.h"
+#include "tovo/network/net_record.h"
+
+#include <new>
 
 namespace tovo::cli {
 
@@ -20,6 +23,12 @@ std::string MessageForTerminal(std::string_view text) {
         if (c != '\r') result += c;
     while (!result.empty() && (result.back() == ' ' || result.back() == '\n')) result.pop_back();
     return platform::DecodeWindows1252(result);
+}
+
+std::string InternalFailureMessage(const std::exception& error) {
+    if (dynamic_cast<const std::bad_alloc*>(&error))
+        return std::string(network::kOutOfMemoryMessage);
+    return "Internal failure: " + std::string(error.what());
 }
 
 } // namespace tovo::cli

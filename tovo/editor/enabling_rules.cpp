@@ -19,11 +19,7 @@ EnabledItems EnabledItemsFor(const network::NetRecord& shown, bool atTopLevel,
     items.deleteEdge = edges > 0;
     items.pointCommands = n >= 1;
     items.sizeCommands = n >= 2;
-    const bool directed = shown.IsDirNet();
-    items.showTokens = directed;
-    items.directedProcedures = directed;
-    items.undirectedProcedures = !directed;
-    items.freeman = directed && n >= 2;
+    items.showTokens = shown.IsDirNet();
     return items;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// Which commands a window offers for its network and view.
+// Which editing and view commands a window offers for its network; the
+// procedures' items follow the catalogue's rules.
 
 #include "tovo/network/net_record.h"
 
@@ -19,10 +20,6 @@ struct EnabledItems {
     /// The size commands and Fit Net to Window.
     bool sizeCommands = false;
     bool showTokens = false;
-    /// The procedures meant for directed nets ("Maximal Flow" is always on).
-    bool directedProcedures = false;
-    bool undirectedProcedures = false;
-    bool freeman = false;
 };
 
 [[nodiscard]] EnabledItems EnabledItemsFor(const network::NetRecord& shown, bool atTopLevel,

@@ -4,6 +4,7 @@
 #include "tovo/editor/align_palette.h"
 #include "tovo/editor/command_numbers.h"
 #include "tovo/editor/edge_dialog.h"
+#include "tovo/editor/editor_texts.h"
 #include "tovo/editor/element_palette.h"
 #include "tovo/editor/gantt_form.h"
 #include "tovo/editor/help_window.h"
@@ -15,7 +16,6 @@
 #include "tovo/network/net_file.h"
 #include "tovo/network/network_files.h"
 #include "tovo/simulation/freeman_options_dialog.h"
-#include "tovo/simulation/freeman_procedure.h"
 #include "tovo/simulation/report_form.h"
 #include "tovo/simulation/result_form.h"
 
@@ -37,28 +37,16 @@
 namespace tovo::editor {
 namespace {
 
-constexpr std::string_view kProcedureInProgress =
-    "Procedure in Progress!\r\nFirst terminate procedure!";
+using algorithms::MenuPlace;
+using algorithms::ProcedureInfo;
 
-struct NetworkItem {
-    const char* text;
-    NetworkProcedure procedure;
-};
-const NetworkItem kNetworkProcedures[] = {{"Min. Spanning Tree ", NetworkProcedure::SpanningTree},
-                                          {"Shortest Path", NetworkProcedure::ShortestPath},
-                                          {"All Shortest Path", NetworkProcedure::AllShortestPaths},
-                                          {"k Shortest Paths", NetworkProcedure::KShortestPaths},
-                                          {"Max Capacity Path", NetworkProcedure::MaxCapacityPath},
-                                          {"Maximal Flow", NetworkProcedure::MaxFlow},
-                                          {"Salesman Problem", NetworkProcedure::Salesman},
-                                          {"Critical Path", NetworkProcedure::CriticalPath}};
-
-QString ProcedureActionName(const char* text) {
-    return QStringLiteral("Procedure ") + QString::fromLatin1(text);
+QString ProcedureActionName(const ProcedureInfo& procedure) {
+    return QStringLiteral("Procedure ") + FromUtf8(procedure.menuText);
 }
 
-QString GraphActionName(const GraphMenuItem& item) {
-    return QStringLiteral("Procedure ") + FromUtf8(item.text);
+/// Help topics: the network procedures have their own, the others share one.
+int HelpContextOf(const ProcedureInfo& procedure) {
+    return procedure.menu == MenuPlace::NetWork ? 8 : 7;
 }
 
 } // namespace
@@ -251,23 +239,15 @@ void TTovoForm::BuildActions() {
         action->setCheckable(true);
     }
 
-    for (const auto& [text, procedure] : kNetworkProcedures)
-        MakeAction(ProcedureActionName(text), QString::fromLatin1(text), {}, {}, 8,
-                   [this, procedure = procedure] { RunNetworkProcedure(procedure); });
-    for (const GraphMenuItem& item : GraphMenuItems())
-        MakeAction(GraphActionName(item), FromUtf8(item.text), {},
-                   item.hint.empty() ? QString() : FromUtf8(item.hint), 7,
-                   [this, procedure = item.procedure] { RunGraphProcedure(procedure); });
-    MakeAction("Procedure Ordinary Petri Net", "Ordinary Petri Net", {}, {}, 7, [this] {
-        WithChild([](TMDIChild& c) { c.StartPetriSimulation(); });
-        UpdateActions();
-    });
-    MakeAction("Procedure Auto Ordinary Petri Net", "Auto Ordinary Petri Net", {}, {}, 7, {});
-    MakeAction("Procedure Coloured Petri Net", "Coloured Petri Net", {}, {}, 7, {})
-        ->setVisible(false);
-    MakeAction("Procedure Freeman (BBS)", "Freeman (BBS)", {}, {}, 7, [this] { RunFreeman(); });
-    MakeAction("Procedure Get Info", "Get Info", QKeySequence(Qt::CTRL | Qt::Key_G), {}, 7,
-               [this] { RunGraphProcedure(GraphProcedure::GetInfo); });
+    for (const ProcedureInfo& procedure : algorithms::Procedures()) {
+        std::function<void()> run;
+        if (procedure.run) run = [this, id = procedure.id] { RunProcedure(id); };
+        QAction* action =
+            MakeAction(ProcedureActionName(procedure), FromUtf8(procedure.menuText),
+                       QKeySequence(FromUtf8(procedure.shortcut)), FromUtf8(procedure.hint),
+                       HelpContextOf(procedure), std::move(run));
+        action->setVisible(!procedure.hidden);
+    }
 
     MakeAction("Cascade", "&Cascade", {}, {}, 1, [this] { area_->cascadeSubWindows(); });
     MakeAction("TileHorizontally", "&Tile Horizontally", {}, {}, 1, [this] {
@@ -385,16 +365,14 @@ void TTovoForm::BuildMenus() {
         {"ViewToolbar", "ViewPalette", "ViewAlign", nullptr, "Refresh", "HideAll", "ShowEdgeName",
          "ShowEdgeWeight", "ShowEdgeFlow", "ShowPointName", "ShowTokens", "ShowEdgeLabels"});
     QMenu* property = menuBar()->addMenu(QStringLiteral("&Property"));
-    QMenu* networkMenu = property->addMenu(QStringLiteral("NetWork"));
-    for (const auto& item : kNetworkProcedures)
-        networkMenu->addAction(Action(ProcedureActionName(item.text)));
-    QMenu* graphMenu = property->addMenu(QStringLiteral("Graph"));
-    for (const GraphMenuItem& item : GraphMenuItems())
-        graphMenu->addAction(Action(GraphActionName(item)));
-    add(property->addMenu(QStringLiteral("Simulation")),
-        {"Procedure Ordinary Petri Net", "Procedure Auto Ordinary Petri Net",
-         "Procedure Coloured Petri Net"});
-    add(property, {"Procedure Freeman (BBS)", "Procedure Get Info"});
+    const std::pair<MenuPlace, QMenu*> places[] = {
+        {MenuPlace::NetWork, property->addMenu(QStringLiteral("NetWork"))},
+        {MenuPlace::Graph, property->addMenu(QStringLiteral("Graph"))},
+        {MenuPlace::Simulation, property->addMenu(QStringLiteral("Simulation"))},
+        {MenuPlace::Property, property}};
+    for (const auto& [place, menu] : places)
+        for (const ProcedureInfo& procedure : algorithms::Procedures())
+            if (procedure.menu == place) menu->addAction(Action(ProcedureActionName(procedure)));
     add(property->addMenu(QStringLiteral("Report")), {"ShowReport", "ClearReport"});
     QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
     add(window, {"Cascade", "TileHorizontally", "TileVertically", "ArrangeIcons"});
@@ -461,13 +439,10 @@ QList<TMDIChild*> TTovoForm::Children() const {
 void TTovoForm::UpdateActions() {
     TMDIChild* child = ActiveChild();
     for (QAction* action : documentActions_) action->setEnabled(child != nullptr);
-    for (const auto& item : kNetworkProcedures)
-        Action(ProcedureActionName(item.text))->setEnabled(child != nullptr);
-    Action("Procedure Ordinary Petri Net")->setEnabled(child != nullptr);
-    Action("Procedure Freeman (BBS)")->setEnabled(child != nullptr);
-    for (const GraphMenuItem& item : GraphMenuItems())
-        Action(GraphActionName(item))->setEnabled(child != nullptr);
-    Action("Procedure Get Info")->setEnabled(child != nullptr);
+    for (const ProcedureInfo& procedure : algorithms::Procedures())
+        Action(ProcedureActionName(procedure))
+            ->setEnabled(child != nullptr &&
+                         algorithms::Offered(procedure, child->Editor().Shown()));
     auto* sub = area_->activeSubWindow();
     QWidget* active = sub ? sub->widget() : nullptr;
     if (qobject_cast<simulation::TReportForm*>(active)) Action("Save")->setEnabled(true);
@@ -493,13 +468,6 @@ void TTovoForm::UpdateActions() {
                              "DecrementY", "Fit"})
         Action(QString::fromLatin1(name))->setEnabled(items.sizeCommands);
     Action("ShowTokens")->setEnabled(items.showTokens);
-    Action(ProcedureActionName("Min. Spanning Tree "))->setEnabled(items.undirectedProcedures);
-    Action(ProcedureActionName("Critical Path"))->setEnabled(items.directedProcedures);
-    Action("Procedure Ordinary Petri Net")->setEnabled(items.directedProcedures);
-    Action("Procedure Freeman (BBS)")->setEnabled(items.freeman);
-    for (const GraphMenuItem& item : GraphMenuItems())
-        if (item.undirectedOnly)
-            Action(GraphActionName(item))->setEnabled(items.undirectedProcedures);
     Action("Undo")->setEnabled(child->Editor().HasUndo());
     const auto& v = child->Editor().Shown().viewFlags;
     Action("ShowEdgeName")->setChecked(v.edgeName);
@@ -557,8 +525,7 @@ simulation::TReportForm* TTovoForm::OpenReport(const QString& fileName) {
 
 simulation::TResultForm* TTovoForm::NewResultWindow(TMDIChild& child) {
     auto* result = new simulation::TResultForm(
-        child.NetworkName(), child.NeverSaved() ? QString() : child.FileName(),
-        FromUtf8(child.Editor().Shown().TypeName()), dialogs_);
+        child.NetworkName(), child.NeverSaved() ? QString() : child.FileName(), dialogs_);
     result->SetMemoFont(
         QFont(FromUtf8(shared_.options.resultFont.face), shared_.options.resultFont.size));
     AddWindow(result);
@@ -579,6 +546,11 @@ ProcedureContext TTovoForm::ContextFor(TMDIChild& child) {
             shared_.options,
             [this, target]() -> simulation::TResultForm& { return *NewResultWindow(*target); },
             [this] { return kForm_->Ask(); },
+            [this]() -> std::optional<simulation::FreemanOptions> {
+                if (freemanOptions_->exec() != QDialog::Accepted) return std::nullopt;
+                return freemanOptions_->Options();
+            },
+            [target] { target->StartPetriSimulation(); },
             [this, target] {
                 target->Redraw();
                 UpdateActions();
@@ -586,40 +558,11 @@ ProcedureContext TTovoForm::ContextFor(TMDIChild& child) {
             [this](std::vector<algorithms::GanttBar> bars) { NewGanttChart(std::move(bars)); }};
 }
 
-void TTovoForm::RunNetworkProcedure(NetworkProcedure procedure) {
+void TTovoForm::RunProcedure(algorithms::ProcedureId procedure) {
     TMDIChild* child = ActiveChild();
     if (!child) return;
     if (!child->Editor().ProcedureRunning()) child->EndSimulation();
-    StartNetworkProcedure(procedure, ContextFor(*child));
-    child->Redraw();
-    UpdateActions();
-}
-
-void TTovoForm::RunGraphProcedure(GraphProcedure procedure) {
-    TMDIChild* child = ActiveChild();
-    if (!child) return;
-    if (!child->Editor().ProcedureRunning()) child->EndSimulation();
-    StartGraphProcedure(procedure, ContextFor(*child));
-    child->Redraw();
-    UpdateActions();
-}
-
-void TTovoForm::RunFreeman() {
-    TMDIChild* child = ActiveChild();
-    if (!child) return;
-    NetworkEditor& editor = child->Editor();
-    if (editor.ProcedureRunning()) {
-        dialogs_.Warning(kProcedureInProgress);
-        return;
-    }
-    child->ResetCommand();
-    // Through Edit: the scores become marks, with an undo copy kept first.
-    editor.Edit([this, child](network::NetRecord& net) {
-        return simulation::RunFreemanProcedure(net, false, *freemanOptions_, dialogs_,
-                                               [this, child]() -> simulation::TResultForm& {
-                                                   return *NewResultWindow(*child);
-                                               }) == simulation::FreemanProcedureEnd::Done;
-    });
+    StartProcedure(algorithms::ProcedureOf(procedure), ContextFor(*child));
     child->Redraw();
     UpdateActions();
 }
@@ -660,7 +603,7 @@ void TTovoForm::ApplyOptions(const OptionType& options, int applyTarget) {
 void TTovoForm::closeEvent(QCloseEvent* event) {
     for (TMDIChild* child : Children())
         if (child->Editor().ProcedureRunning()) {
-            dialogs_.Warning(kProcedureInProgress);
+            dialogs_.Warning(texts::kProcedureInProgress);
             event->ignore();
             return;
         }

@@ -4,8 +4,7 @@
 // dialogs and palettes, the tool bar and the menus, and sends commands to
 // the active document window.
 
-#include "tovo/editor/graph_procedures.h"
-#include "tovo/editor/network_procedures.h"
+#include "tovo/editor/procedure_runner.h"
 #include "tovo/editor/qt_user_dialogs.h"
 #include "tovo/editor/shared_state.h"
 
@@ -69,12 +68,9 @@ public:
     /// Runs the options dialog and applies it when accepted.
     void ShowOptions();
     void ApplyOptions(const OptionType& options, int applyTarget);
-    /// Starts a "NetWork" procedure on the active document window.
-    void RunNetworkProcedure(NetworkProcedure procedure);
-    void RunGraphProcedure(GraphProcedure procedure);
+    /// Starts a procedure of the Property menu on the active document window.
+    void RunProcedure(algorithms::ProcedureId procedure);
     [[nodiscard]] TGetKForm* KShortestDialog() const { return kForm_; }
-    /// "Freeman (BBS)" on the active document window.
-    void RunFreeman();
     [[nodiscard]] simulation::TFormOptFreeman* FreemanOptions() const { return freemanOptions_; }
 
 signals:

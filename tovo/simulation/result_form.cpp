@@ -6,7 +6,6 @@
 #include "tovo/simulation/text_printing.h"
 
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -21,10 +20,10 @@ namespace tovo::simulation {
 using editor::FromUtf8;
 using editor::ToUtf8;
 
-TResultForm::TResultForm(QString networkName, QString networkFile, QString networkType,
-                         editor::UserDialogs& dialogs, QWidget* parent)
+TResultForm::TResultForm(QString networkName, QString networkFile, editor::UserDialogs& dialogs,
+                         QWidget* parent)
     : QWidget(parent), networkName_(std::move(networkName)), networkFile_(std::move(networkFile)),
-      networkType_(std::move(networkType)), dialogs_(dialogs) {
+      dialogs_(dialogs) {
     setObjectName(QStringLiteral("TResultForm"));
     setWindowTitle(networkName_ + QStringLiteral("  Results"));
     auto* panel = new QHBoxLayout;
@@ -64,21 +63,6 @@ void TResultForm::SetMemoFont(const QFont& font) {
 
 void TResultForm::AppendLine(const QString& line) {
     memo_->appendPlainText(line);
-}
-
-void TResultForm::AppendHeaderBlock(int pointCount, int edgeCount) {
-    const QDateTime now = QDateTime::currentDateTime();
-    AppendLine(QStringLiteral("                Time : ") +
-               now.time().toString(QStringLiteral("HH:mm:ss")));
-    AppendLine(QStringLiteral("                Date : ") +
-               now.date().toString(QStringLiteral("dd.MM.yyyy")));
-    AppendLine(QStringLiteral("             NetWork : ") + networkName_);
-    AppendLine(QStringLiteral("                Type : ") + networkType_);
-    AppendLine(QStringLiteral("    Number of Points : ") + QString::number(pointCount));
-    AppendLine(QStringLiteral("    Number of Edges  : ") + QString::number(edgeCount));
-    AppendLine();
-    AppendLine(QStringLiteral("    ") + QString(45, QLatin1Char('-')));
-    AppendLine();
 }
 
 void TResultForm::Finish() {

@@ -17,12 +17,10 @@ class TResultForm : public QWidget {
     Q_OBJECT
 public:
     /// `networkFile` is empty for a network never saved.
-    TResultForm(QString networkName, QString networkFile, QString networkType,
-                editor::UserDialogs& dialogs, QWidget* parent = nullptr);
+    TResultForm(QString networkName, QString networkFile, editor::UserDialogs& dialogs,
+                QWidget* parent = nullptr);
 
     void AppendLine(const QString& line = {});
-    /// Time, date, network, type and size, then a rule.
-    void AppendHeaderBlock(int pointCount, int edgeCount);
     /// The procedure is done: the text counts as unchanged and "Close" shows.
     void Finish();
     void SetSearchRunning(bool running);
@@ -53,7 +51,6 @@ protected:
 private:
     QString networkName_;
     QString networkFile_;
-    QString networkType_;
     editor::UserDialogs& dialogs_;
     QPlainTextEdit* memo_;
     QPushButton* appendButton_;

@@ -42,8 +42,12 @@ TEST(Windows1252, LossyEncodingReplacesOnlyWhatHasNoByte) {
               "a?b?c??d");
     EXPECT_EQ(EncodeWindows1252Lossy("Caf\xC3\xA9 \xE2\x82\xAC", '_'), "Caf\xE9 \x80");
     EXPECT_EQ(EncodeWindows1252Lossy("\xF0\x9F\x98\x80", '_'), "_");
+}
+
+TEST(Windows1252, NamesRoundTripThroughTheLossyEncoding) {
     const std::string name = "Caf\xE9 \x80 \x9D";
     EXPECT_EQ(EncodeWindows1252Lossy(DecodeWindows1252(name)), name);
+    EXPECT_EQ(DecodeWindows1252("\xE9"), "\xC3\xA9");
 }
 
 } // namespace

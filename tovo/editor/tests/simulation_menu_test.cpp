@@ -129,7 +129,8 @@ TEST_F(SimulationMenuTest, RefusalsOfTheSimulation) {
     EXPECT_FALSE(frame.Action("Procedure Freeman (BBS)")->isEnabled());
 }
 
-TEST_F(SimulationMenuTest, FreemanStoresScoresAsMarksAndOpensAResultWindow) {
+/// Two points, one arc 1 to 2 of weight 3: a scaling that never settles.
+network::NetRecord Pair() {
     network::NetRecord net;
     net.name = "pair";
     net.SetType(network::NetType::DirNet);
@@ -137,7 +138,11 @@ TEST_F(SimulationMenuTest, FreemanStoresScoresAsMarksAndOpensAResultWindow) {
     net.AddPointAt(150, 50, {});
     net.AddEdgeBetween(1, 2, {});
     net.EdgesForUpdate(1)[0].weight = 3;
-    Open(net);
+    return net;
+}
+
+TEST_F(SimulationMenuTest, FreemanStoresScoresAsMarksAndOpensAResultWindow) {
+    Open(Pair());
     QAction* freeman = frame.Action("Procedure Freeman (BBS)");
     ASSERT_TRUE(freeman->isEnabled());
     QTimer::singleShot(0, frame.FreemanOptions(), &QDialog::accept);
@@ -166,6 +171,49 @@ TEST_F(SimulationMenuTest, FreemanStoresScoresAsMarksAndOpensAResultWindow) {
     freeman->trigger();
     EXPECT_EQ(child->Editor().Shown().Point(1).mark, 7);
     EXPECT_TRUE(dialogs.warnings.empty());
+}
+
+TEST_F(SimulationMenuTest, FreemanReportsUnderTheCommonHeaderAndWarnsAtTheLimit) {
+    Open(Pair());
+    frame.FreemanOptions()->Load({10, 2});
+    QTimer::singleShot(0, frame.FreemanOptions(), &QDialog::accept);
+    frame.Action("Procedure Freeman (BBS)")->trigger();
+    EXPECT_EQ(dialogs.warnings,
+              std::vector<std::string>{
+                  "Number of iterations is greater then 10\r\nProcedure terminated"});
+    simulation::TResultForm* result = nullptr;
+    for (QMdiSubWindow* w : frame.Area()->subWindowList())
+        if (auto* r = qobject_cast<simulation::TResultForm*>(w->widget())) result = r;
+    ASSERT_NE(result, nullptr);
+    const QStringList lines = result->Lines();
+    ASSERT_EQ(lines.size(), 19);
+    EXPECT_EQ(lines[0], "            Batchelder-Bershad-Simpson (BBC) scaling method");
+    EXPECT_EQ(lines[3], "             NetWork : pair");
+    EXPECT_EQ(lines.mid(lines.size() - 9, 2),
+              (QStringList{"    Number of Iterations = 11", "    Precision = 0.01"}));
+    EXPECT_EQ(lines.back(), "    Procedure complete. ");
+    EXPECT_NEAR(child->Editor().Shown().Point(2).mark, -0.746685, 1e-9);
+}
+
+TEST_F(SimulationMenuTest, FreemanRefusalsAndCancelLeaveTheNetworkAlone) {
+    Open(Pair());
+    QAction* freeman = frame.Action("Procedure Freeman (BBS)");
+    child->Editor().SetProcedureRunning(true);
+    freeman->trigger();
+    child->Editor().SetProcedureRunning(false);
+    QTimer::singleShot(0, frame.FreemanOptions(), &QDialog::reject);
+    freeman->trigger();
+    auto noArc = Pair();
+    noArc.DeleteEdgeBetween(1, 2);
+    Open(noArc);
+    ASSERT_TRUE(freeman->isEnabled());
+    freeman->trigger();
+    EXPECT_EQ(dialogs.warnings,
+              (std::vector<std::string>{"Procedure in Progress!\r\nFirst terminate procedure!",
+                                        "Trivial NetWork."}));
+    for (QMdiSubWindow* w : frame.Area()->subWindowList())
+        EXPECT_EQ(qobject_cast<simulation::TResultForm*>(w->widget()), nullptr);
+    for (TMDIChild* c : frame.Children()) EXPECT_EQ(c->Editor().Shown().Point(1).mark, 1.0);
 }
 
 } // namespace

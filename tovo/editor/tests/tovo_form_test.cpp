@@ -13,6 +13,8 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -55,6 +57,40 @@ protected:
     TTovoForm frame{&dialogs};
     fs::path dir;
 };
+
+/// The texts of a menu's items, a submenu as its title followed by ":".
+QStringList ItemTexts(const QMenu& menu) {
+    QStringList texts;
+    for (const QAction* action : menu.actions())
+        if (!action->isSeparator()) texts << action->text() + (action->menu() ? ":" : "");
+    return texts;
+}
+
+TEST_F(TovoFormTest, PropertyMenuHoldsTheProceduresInTheirSubmenus) {
+    QMenu* property = nullptr;
+    for (QAction* action : frame.menuBar()->actions())
+        if (action->text() == "&Property") property = action->menu();
+    ASSERT_NE(property, nullptr);
+    EXPECT_EQ(
+        ItemTexts(*property),
+        (QStringList{"NetWork:", "Graph:", "Simulation:", "Freeman (BBS)", "Get Info", "Report:"}));
+    const auto submenu = [&](int index) { return ItemTexts(*property->actions()[index]->menu()); };
+    EXPECT_EQ(submenu(0), (QStringList{"Min. Spanning Tree ", "Shortest Path", "All Shortest Path",
+                                       "k Shortest Paths", "Max Capacity Path", "Maximal Flow",
+                                       "Salesman Problem", "Critical Path"}));
+    EXPECT_EQ(submenu(1), (QStringList{"Quick Metrics", "Density", "Undensity", "Point Cover",
+                                       "Point Coloration (Min)", "Quick Color 1", "Quick Color 2",
+                                       "Eulerian Path", "Eulerian Cycle", "Hamiltonian Path",
+                                       "Hamiltonian Cycle", "Cut Points", "Bridges",
+                                       "Sort Automorphism", "Unsort Automorphism"}));
+    EXPECT_EQ(submenu(2),
+              (QStringList{"Ordinary Petri Net", "Auto Ordinary Petri Net", "Coloured Petri Net"}));
+    EXPECT_EQ(frame.Action("Procedure Density")->statusTip(), "Density (for undirected only)");
+    EXPECT_EQ(frame.Action("Procedure Shortest Path")->statusTip(), "Shortest Path");
+    EXPECT_EQ(frame.Action("Procedure Get Info")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+    EXPECT_EQ(frame.Action("Procedure Critical Path")->property("helpContext").toInt(), 8);
+    EXPECT_EQ(frame.Action("Procedure Bridges")->property("helpContext").toInt(), 7);
+}
 
 TEST_F(TovoFormTest, OpensFilesByTheirExtensionInAnyLetterCase) {
     fs::copy_file(dir / "pair.net", dir / "Mixed.NeT");

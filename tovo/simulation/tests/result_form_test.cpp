@@ -34,7 +34,7 @@ protected:
 TEST_F(ResultFormTest, AddToReportOfANetworkNeverSavedAsksToSaveAndWritesNothing) {
     const fs::path before = fs::current_path();
     fs::current_path(dir);
-    TResultForm form("NoName", "", "undirNet", dialogs);
+    TResultForm form("NoName", "", dialogs);
     form.AppendLine("result");
     auto* button = form.findChild<QPushButton*>("AppendBtn");
     ASSERT_NE(button, nullptr);
@@ -46,7 +46,7 @@ TEST_F(ResultFormTest, AddToReportOfANetworkNeverSavedAsksToSaveAndWritesNothing
 
 TEST_F(ResultFormTest, AMissingReportFaceFallsBackToAFixedPitchOne) {
     // Columns of the reports are lined up with blanks.
-    TResultForm form("Net", "", "undirNet", dialogs);
+    TResultForm form("Net", "", dialogs);
     form.SetMemoFont(QFont(QStringLiteral("Courier New Cyr"), 10));
     EXPECT_TRUE(QFontInfo(form.Memo()->font()).fixedPitch())
         << QFontInfo(form.Memo()->font()).family().toStdString();
@@ -54,8 +54,9 @@ TEST_F(ResultFormTest, AMissingReportFaceFallsBackToAFixedPitchOne) {
 
 TEST_F(ResultFormTest, AddToReportAppendsTheLinesBesideTheNetwork) {
     const QString network = QString::fromStdString((dir / "Roads.net").string());
-    TResultForm form("Roads", network, "undirNet", dialogs);
-    form.AppendHeaderBlock(3, 2);
+    TResultForm form("Roads", network, dialogs);
+    form.AppendLine("    Number of Points : 3");
+    form.AppendLine(QStringLiteral("    ") + QString(45, QLatin1Char('-')));
     form.AppendLine("Length = 5");
     ASSERT_TRUE(form.AddToReport());
     const auto bytes = platform::ReadWholeFile(dir / "Roads.txt", 1 << 20).bytes;
@@ -70,7 +71,7 @@ TEST_F(ResultFormTest, AddToReportAppendsTheLinesBesideTheNetwork) {
 TEST_F(ResultFormTest, StopEndsTheSearchAndTheHoldRefusesEditsMeanwhile) {
     editor::SharedState shared;
     editor::NetworkEditor editor(shared, dialogs);
-    TResultForm form("Roads", "", "undirNet", dialogs);
+    TResultForm form("Roads", "", dialogs);
     form.show();
     long long stepsDone = 0;
     {
@@ -96,7 +97,7 @@ TEST_F(ResultFormTest, StopEndsTheSearchAndTheHoldRefusesEditsMeanwhile) {
 }
 
 TEST_F(ResultFormTest, ClosingChangedTextAsksWhetherToSaveIt) {
-    TResultForm form("Roads", "", "undirNet", dialogs);
+    TResultForm form("Roads", "", dialogs);
     form.AppendLine("typed by the user");
     dialogs.answer = false;
     EXPECT_TRUE(form.MayClose());

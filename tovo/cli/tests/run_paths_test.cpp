@@ -1,4 +1,4 @@
-#include "tovo/algorithms/run_command.h"
+#include "tovo/cli/procedure_command.h"
 
 #include "tovo/algorithms/tests/test_networks.h"
 #include "tovo/network/network_files.h"
@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <sstream>
 
-namespace tovo::algorithms {
+namespace tovo::cli {
 namespace {
 
 using network::NetType;
@@ -128,4 +128,4 @@ TEST_F(RunCommandTest, SalesmanNodeLimitEndsTheSearchEarly) {
 }
 
 } // namespace
-} // namespace tovo::algorithms
+} // namespace tovo::cli

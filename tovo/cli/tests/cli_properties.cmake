@@ -1,7 +1,7 @@
 # Runs the tovo program's --run on a network file: graph procedures print
 # their result text, and a procedure that refuses the network exits with 2.
 
-include("${CMAKE_CURRENT_LIST_DIR}/../../../../cmake/CliTestHelpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../../cmake/CliTestHelpers.cmake")
 
 run_tovo(0 --run metrics "${FIXTURE}")
 expect_text("${last_output}" "                Metrics of the Graph\n" "      Radius : 2\n" "    Procedure complete. \n")

@@ -1,4 +1,4 @@
-#include "tovo/simulation/petri_run_command.h"
+#include "tovo/cli/procedure_command.h"
 
 #include "tovo/simulation/tests/simulation_test_files.h"
 #include "tovo/simulation/tests/simulation_test_nets.h"
@@ -8,13 +8,13 @@
 #include <sstream>
 #include <vector>
 
-namespace tovo::simulation {
+namespace tovo::cli {
 namespace {
 
-using testing::DirNet;
-using testing::Place;
-using testing::SavedNet;
-using testing::Transition;
+using simulation::testing::DirNet;
+using simulation::testing::Place;
+using simulation::testing::SavedNet;
+using simulation::testing::Transition;
 
 struct Outcome {
     int status;
@@ -25,7 +25,8 @@ struct Outcome {
 Outcome RunCommand(std::vector<std::string> arguments) {
     std::ostringstream out;
     std::ostringstream err;
-    const int status = RunPetriCommand(arguments, out, err);
+    arguments.insert(arguments.begin(), "petri");
+    const int status = RunProcedureCommand(arguments, out, err, algorithms::ReportClock{});
     return {status, out.str(), err.str()};
 }
 
@@ -112,4 +113,4 @@ TEST(PetriRunCommand, ReportsWhatCannotRun) {
 }
 
 } // namespace
-} // namespace tovo::simulation
+} // namespace tovo::cli

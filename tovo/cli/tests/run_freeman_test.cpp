@@ -1,19 +1,23 @@
-#include "tovo/simulation/freeman_run_command.h"
+#include "tovo/cli/procedure_command.h"
 
+#include "tovo/algorithms/tests/test_networks.h"
 #include "tovo/simulation/tests/simulation_test_files.h"
 #include "tovo/simulation/tests/simulation_test_nets.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <vector>
 
-namespace tovo::simulation {
+namespace tovo::cli {
 namespace {
 
-using testing::DirNet;
-using testing::Place;
-using testing::SavedNet;
+using algorithms::fixtures::HeaderLines;
+using algorithms::fixtures::kFixedClock;
+using simulation::testing::DirNet;
+using simulation::testing::Place;
+using simulation::testing::SavedNet;
 
 struct Outcome {
     int status;
@@ -22,38 +26,40 @@ struct Outcome {
 };
 
 Outcome RunCommand(std::vector<std::string> arguments) {
-    const ReportHead head = [](std::string_view title, const network::NetRecord& net) {
-        return std::vector<std::string>{std::string(title),
-                                        "points " + std::to_string(net.PointCount())};
-    };
+    arguments.insert(arguments.begin(), "freeman");
     std::ostringstream out;
     std::ostringstream err;
-    const int status = RunFreemanCommand(arguments, head, out, err);
+    const int status = RunProcedureCommand(arguments, out, err, kFixedClock);
     return {status, out.str(), err.str()};
 }
 
 TEST(FreemanRunCommand, PrintsTheReportAndTheLimitWarning) {
-    const SavedNet file(DirNet({Place(0), Place(0)}, {{1, 2, 3}}), "freeman_pair");
+    network::NetRecord pair = DirNet({Place(0), Place(0)}, {{1, 2, 3}});
+    const SavedNet file(pair, "freeman_pair");
+    pair.name = std::filesystem::path(file.path()).stem().string(); // as the file is read
     const auto result = RunCommand({file.path(), "--iterations", "10", "--precision", "3"});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.err, "Number of iterations is greater then 10\nProcedure terminated\n");
-    EXPECT_EQ(result.out, "            Batchelder-Bershad-Simpson (BBC) scaling method\n"
-                          "points 2\n"
-                          "    Number of Iterations = 11\n"
-                          "    Precision = 0.001\n"
-                          "    Start sorted scores of the Points:\n"
-                          "          1.2533 (1) \n"
-                          "         -1.2533 (2) \n"
-                          "    Final sorted scores of the Points:\n"
-                          "          0.7467 (1) \n"
-                          "         -0.7467 (2) \n"
-                          "    Procedure complete. \n");
+    std::string header;
+    for (const auto& line :
+         HeaderLines("            Batchelder-Bershad-Simpson (BBC) scaling method", pair))
+        header += line + '\n';
+    EXPECT_EQ(result.out, header + "    Number of Iterations = 11\n"
+                                   "    Precision = 0.001\n"
+                                   "    Start sorted scores of the Points:\n"
+                                   "          1.2533 (1) \n"
+                                   "         -1.2533 (2) \n"
+                                   "    Final sorted scores of the Points:\n"
+                                   "          0.7467 (1) \n"
+                                   "         -0.7467 (2) \n"
+                                   "    Procedure complete. \n");
 }
 
 TEST(FreemanRunCommand, DefaultsToTheDialogStartValues) {
-    const auto parsed = ParseFreemanArguments(std::vector<std::string>{"a.net"});
-    ASSERT_TRUE(std::holds_alternative<FreemanRunRequest>(parsed));
-    EXPECT_EQ(std::get<FreemanRunRequest>(parsed).options, (FreemanOptions{500, 2}));
+    const auto parsed = ParseProcedureArguments(std::vector<std::string>{"freeman", "a.net"});
+    ASSERT_TRUE(std::holds_alternative<ProcedureCommand>(parsed));
+    EXPECT_EQ(std::get<ProcedureCommand>(parsed).request.scaling,
+              (simulation::FreemanOptions{500, 2}));
 }
 
 TEST(FreemanRunCommand, ReportsWhatCannotRun) {
@@ -78,7 +84,7 @@ TEST(FreemanRunCommand, ReportsWhatCannotRun) {
         {{pair.path(), "--precision"}, "The option --precision needs a value."},
         {{pair.path(), "--steps", "2"}, "Unknown option \"--steps\" for freeman."},
         {{empty.path()}, "Trivial NetWork."},
-        {{undirectedFile.path()}, std::string(kNotDirNet)},
+        {{undirectedFile.path()}, "Freeman (BBS) is available only for a dirNet network."},
         {{"/nonexistent/net.net"}, ""},
     };
     for (const auto& c : cases) {
@@ -92,4 +98,4 @@ TEST(FreemanRunCommand, ReportsWhatCannotRun) {
 }
 
 } // namespace
-} // namespace tovo::simulation
+} // namespace tovo::cli

@@ -1,4 +1,4 @@
-#include "tovo/algorithms/properties/run_properties.h"
+#include "tovo/cli/procedure_command.h"
 
 #include "tovo/algorithms/tests/test_networks.h"
 #include "tovo/network/network_files.h"
@@ -9,8 +9,11 @@
 #include <filesystem>
 #include <sstream>
 
-namespace tovo::algorithms::properties {
+namespace tovo::cli {
 namespace {
+
+using algorithms::Family;
+using algorithms::FindProcedure;
 
 using network::NetType;
 using ::testing::HasSubstr;
@@ -33,7 +36,7 @@ protected:
     int Run(std::vector<std::string> arguments) {
         out_.str("");
         err_.str("");
-        return RunPropertyCommand(arguments, out_, err_, kFixedClock);
+        return RunProcedureCommand(arguments, out_, err_, kFixedClock);
     }
 
     fs::path directory_;
@@ -49,7 +52,7 @@ TEST_F(RunProperties, EveryProcedureRunsOnATriangle) {
         EXPECT_EQ(Run({name, file_}), 0) << name << ": " << err_.str();
         EXPECT_THAT(out_.str(), HasSubstr("             NetWork : tri\n")) << name;
         EXPECT_THAT(out_.str(), HasSubstr("    Procedure complete. \n")) << name;
-        EXPECT_TRUE(IsPropertyProcedure(name));
+        EXPECT_EQ(FindProcedure(name)->family, Family::Properties);
     }
     EXPECT_EQ(Run({"hamilton-cycle", file_, "--from", "2"}), 0);
     EXPECT_THAT(out_.str(), HasSubstr("    2:  2, 3, 1, 2.\n"));
@@ -67,8 +70,8 @@ TEST_F(RunProperties, RefusalsAndBadArgumentsExitWithTwo) {
     EXPECT_EQ(Run({"metrics", file_, "--max-nodes", "5"}), 2);
     EXPECT_EQ(Run({"density", file_, "--max-nodes", "x"}), 2);
     EXPECT_EQ(Run({"density", (directory_ / "missing.net").string()}), 2);
-    EXPECT_FALSE(IsPropertyProcedure("spanning-tree"));
+    EXPECT_NE(FindProcedure("spanning-tree")->family, Family::Properties);
 }
 
 } // namespace
-} // namespace tovo::algorithms::properties
+} // namespace tovo::cli
