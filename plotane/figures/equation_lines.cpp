@@ -29,15 +29,6 @@ EquationLue Failure(std::string_view utf8) {
 
 } // namespace
 
-void ResetDroites(Droites& droites, const frame::OptionsTrace& options) {
-    for (TDroites& d : droites) {
-        d = TDroites{};
-        d.Couleur = options.CouleurDroites;
-        d.Epaisseur = options.EpaisseurDroites;
-        d.Style = options.StyleDroites;
-    }
-}
-
 std::string NormalisedEquation(std::string_view text) {
     std::string result = WithoutSpaces(text);
     std::replace(result.begin(), result.end(), '.', ',');

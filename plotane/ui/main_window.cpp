@@ -15,6 +15,8 @@
 #include "plotane/curves/widgets/polar_dialog.h"
 #include "plotane/document/mail/mail_dialog.h"
 #include "plotane/document/update/update_check.h"
+#include "plotane/figures/widgets/lines_dialog.h"
+#include "plotane/figures/widgets/schema_dialog.h"
 #include "plotane/frame/repere_dialog.h"
 #include "plotane/ui/about_box.h"
 #include "plotane/ui/button_images.h"
@@ -124,6 +126,8 @@ void TfmDessin::BuildMenus() {
              on(&TfmDessin::mnParametriqueClick));
     Commande(definir, "mnPolaire", S("Courbe polaire r=f(t)"), {}, on(&TfmDessin::mnPolaireClick));
     const std::map<std::string, Action> analyse{
+        {"&Droite", on(&TfmDessin::mnDroiteClick)},
+        {"&Schéma", on(&TfmDessin::mnSchemaClick)},
         {"Suite numérique ...", on(&TfmDessin::mnSuiteRecurrenteClick)},
         {"Inéquations ...", on(&TfmDessin::mnInquationsClick)},
         {"Intégrale ...", on(&TfmDessin::mnIntegraleClick)},
@@ -209,8 +213,8 @@ void TfmDessin::BuildToolBars() {
     Bouton(definir, "FAMILLE", S("Définir une famille de fonctions"), none);
     Bouton(definir, "AUGMENTER", S("Augmenter les unités de 0,5 cm"), none);
     Bouton(definir, "DIMINUER", S("Diminuer les unités de 0,5 cm"), none);
-    Bouton(definir, "DROITES", S("Définir une droite"), none);
-    Bouton(definir, "SCHEMA", S("Définir un schéma"), none);
+    Bouton(definir, "DROITES", S("Définir une droite"), on(&TfmDessin::mnDroiteClick));
+    Bouton(definir, "SCHEMA", S("Définir un schéma"), on(&TfmDessin::mnSchemaClick));
     Bouton(definir, "COURBE3", S("Définir une courbe point par point"), none);
     Bouton(definir, "STAT1", S("Définir une série statistique simple"), none);
     Bouton(definir, "STAT2", S("Définir une série statistique double"), none);
@@ -259,6 +263,10 @@ void TfmDessin::CreateDialogs() {
     listeParametrees_ = new curves::TfmListeCourbesParametrees(*autresOptions_, this);
     listeParametrees_->SetMessageSink(sink);
     apropos_ = new TfmApropos(this);
+    droites_ = new figures::TfmDroites(this);
+    droites_->SetMessageSink(sink);
+    schema_ = new figures::TfmSchema(this);
+    schema_->SetMessageSink(sink);
     listePolaires_ = new curves::TfmListeCourbesPolaires(*autresOptions_, this);
     listePolaires_->SetMessageSink(sink);
     suites_ = new analysis::TfmSuites(this);
@@ -412,6 +420,25 @@ void TfmDessin::mnParametriqueClick() {
 void TfmDessin::mnPolaireClick() {
     if (listePolaires_->Editer(dessin_.courbes.Polaires)) Modifier();
     Redessiner();
+}
+
+void TfmDessin::mnDroiteClick() {
+    if (!droites_->Editer(dessin_.droites)) return;
+    Modifier();
+    Redessiner();
+}
+
+void TfmDessin::mnSchemaClick() {
+    // The editor changes the figure in place: closed otherwise than by OK, it
+    // keeps the changes without a redraw.
+    const document::Schema avant = dessin_.schema;
+    const platform::Font policeAvant = dessin_.etat.repere.PolicePoints;
+    const bool accepted = schema_->Editer(dessin_.schema.Objets, dessin_.schema.Dessiner,
+                                          dessin_.etat.repere.PolicePoints);
+    if (accepted || !(dessin_.schema == avant) ||
+        !(dessin_.etat.repere.PolicePoints == policeAvant))
+        Modifier();
+    if (accepted) Redessiner();
 }
 
 void TfmDessin::mnSuiteRecurrenteClick() {

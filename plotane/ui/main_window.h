@@ -14,6 +14,10 @@ class QLabel;
 class QScrollArea;
 class QToolBar;
 
+namespace plotane::figures {
+class TfmDroites;
+class TfmSchema;
+} // namespace plotane::figures
 namespace plotane::frame {
 class TfmRepere;
 }
@@ -68,12 +72,15 @@ public:
         return *listeParametrees_;
     }
     [[nodiscard]] curves::TfmListeCourbesPolaires& ListePolaires() { return *listePolaires_; }
+    [[nodiscard]] figures::TfmSchema& Schema() { return *schema_; }
 
     // The commands, as the menus and the tool bars run them.
     void mnRepereClick();
     void mnFonctionClick();
     void mnParametriqueClick();
     void mnPolaireClick();
+    void mnDroiteClick();
+    void mnSchemaClick();
     void mnSuiteRecurrenteClick();
     void mnIntegraleClick();
     void mnInquationsClick();
@@ -123,6 +130,8 @@ private:
     curves::TfmListeFonctions* listeFonctions_ = nullptr;
     curves::TfmListeCourbesParametrees* listeParametrees_ = nullptr;
     TfmApropos* apropos_ = nullptr;
+    figures::TfmDroites* droites_ = nullptr;
+    figures::TfmSchema* schema_ = nullptr;
     curves::TfmListeCourbesPolaires* listePolaires_ = nullptr;
     analysis::TfmSuites* suites_ = nullptr;
     analysis::TfmIntegrale* integrale_ = nullptr;

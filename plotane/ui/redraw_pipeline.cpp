@@ -1,8 +1,11 @@
 #include "plotane/ui/redraw_pipeline.h"
 
+#include "platform/text/windows1252.h"
 #include "plotane/analysis/analysis_tools.h"
 #include "plotane/curves/function_plot.h"
 #include "plotane/curves/parametric_plot.h"
+#include "plotane/figures/equation_lines.h"
+#include "plotane/figures/figure_drawing.h"
 #include "plotane/frame/frame_drawing.h"
 
 namespace plotane::ui {
@@ -41,6 +44,19 @@ void DessinerSuite(RedrawContext& context) {
     analysis::DrawSequenceStep(painter, context.dessin.analyse);
 }
 
+void DessinerFigures(RedrawContext& context, figures::Couche couche) {
+    const curves::CurvePainter painter(context.dessin.etat);
+    std::vector<std::string> messages;
+    figures::DessinerFigures(painter, context.dessin.schema.Objets, context.dessin.schema.Dessiner,
+                             couche, &messages);
+    for (const std::string& message : messages)
+        context.messages.Add(platform::DecodeWindows1252(message));
+}
+
+void DessinerDroites(RedrawContext& context) {
+    figures::DrawEquationLines(curves::CurvePainter(context.dessin.etat), context.dessin.droites);
+}
+
 void DessinerInequationsEtTables(RedrawContext& context) {
     const curves::CurvePainter painter(context.dessin.etat, context.progression);
     analysis::DrawInequalitiesAndTablesStep(painter, context.dessin.analyse,
@@ -60,10 +76,15 @@ RedrawPipeline::RedrawPipeline() {
     SetEtape(EtapeDessin::Grille, [](RedrawContext& c) {
         if (c.dessin.etat.repere.StyleGrille != frame::GrilleAucune) frame::DrawGrid(c.dessin.etat);
     });
+    SetEtape(EtapeDessin::FiguresPremierPlan,
+             [](RedrawContext& c) { DessinerFigures(c, figures::Couche::Surfaces); });
     SetEtape(EtapeDessin::Axes, DessinerAxes);
     SetEtape(EtapeDessin::IntegraleEtLatex, DessinerIntegrale);
     SetEtape(EtapeDessin::Suites, DessinerSuite);
     SetEtape(EtapeDessin::Courbes, DessinerCourbes);
+    SetEtape(EtapeDessin::Droites, DessinerDroites);
+    SetEtape(EtapeDessin::FiguresSecondPlan,
+             [](RedrawContext& c) { DessinerFigures(c, figures::Couche::Traits); });
     SetEtape(EtapeDessin::InequationsEtTables, DessinerInequationsEtTables);
 }
 

@@ -56,7 +56,6 @@ TEST(EquationLines, WrongEquationsSayWhichPartIsWrong) {
 TEST(EquationLines, ShownSlotsAreDrawnAcrossTheWindow) {
     curves::testing::RecordedDrawing drawing;
     Droites droites;
-    ResetDroites(droites, drawing.state.optionsTrace);
     const auto set = [&droites](std::size_t slot, const char* text, platform::Colour colour) {
         const EquationLue read = ReadEquation(text);
         droites[slot].Equation = text;

@@ -3,13 +3,15 @@
 #include "platform/canvas/qt_canvas.h"
 #include "plotane/curves/widgets/decimal_line_edit.h"
 #include "plotane/curves/widgets/functions_dialog.h"
-#include "plotane/engine/engine_state.h"
 #include "plotane/document/mail/mail_dialog.h"
+#include "plotane/engine/engine_state.h"
+#include "plotane/figures/widgets/schema_dialog.h"
 #include "plotane/ui/about_box.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTimer>
 #include <QToolBar>
@@ -131,6 +133,10 @@ TEST_F(MainWindow, MenusOfKindsNotBuiltYetAreVisibleButDisabled) {
         {"Représentation &paramétrique x(t), y(t)", true, {}},
         {"Courbe polaire r=f(t)", true, {}},
         {"Famille de fonctions f&p(x)", false, {}},
+        {"&Droite", true, {}},
+        {"&Schéma", true, {}},
+        {"Définir une droite", true, {}},
+        {"Définir un schéma", true, {}},
         {"Loi normale", false, {}},
         {"&Augmenter les unités de 0,5 cm", false, QKeySequence(Qt::Key_F8)},
         {"&Zoomer sur la sélection", false, QKeySequence(Qt::CTRL | Qt::Key_Z)},
@@ -170,6 +176,28 @@ TEST_F(MainWindow, FunctionEnteredInTheDialogIsDrawnAndMarksTheDrawingChanged) {
     EXPECT_FALSE(InkNear(1.5, 3.0));
     window->resize(1280, 1000);
     window->grab().save(QDir::temp().filePath(QStringLiteral("plotane_window_f1.png")));
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(MainWindow, AFigureMadeInTheEditorIsDrawnAndMarksTheDrawingChanged) {
+    QTimer::singleShot(0, window.get(), [this] {
+        figures::TfmSchema& schema = window->Schema();
+        schema.SetDialogRunner([](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>(QStringLiteral("edNom"))->setText(QStringLiteral("A"));
+            dialog.findChild<QLineEdit*>(QStringLiteral("edAbscisse"))
+                ->setText(QStringLiteral("3"));
+            dialog.findChild<QLineEdit*>(QStringLiteral("edOrdonnee"))
+                ->setText(QStringLiteral("2"));
+            return true;
+        });
+        schema.btPointClick();
+        schema.accept();
+    });
+    window->mnSchemaClick();
+    const Dessin& d = window->Document();
+    EXPECT_EQ(d.schema.Objets, std::vector<std::string>{"Point A,0,3;2;1,1,0,0,0"});
+    EXPECT_TRUE(d.Modifie);
+    EXPECT_TRUE(InkNear(3, 2)) << "the plus of A";
     EXPECT_TRUE(messages.isEmpty());
 }
 

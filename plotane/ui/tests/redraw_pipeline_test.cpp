@@ -137,6 +137,55 @@ TEST_F(RedrawPipelineTest, AnalysisToolsArePaintedInTheirSteps) {
     EXPECT_LT(curve, hatching);
 }
 
+TEST_F(RedrawPipelineTest, FiguresLieUnderAndOverTheCurvesAndLinesByEquationBetween) {
+    // A filled circle under the axes and the curve, a line by equation after the
+    // curve, the point on top of everything; a point that does not compile is
+    // reported once.
+    dessin.schema.Objets = {"Point O,0,1;1;2,1,0,0,9", "Cercle,0,O,2;0,0,4,11",
+                            "Point Z,0,(1;0;1,1,0,0,0"};
+    dessin.droites[0].Equation = "y=2";
+    dessin.droites[0].TypeDroite = document::DroiteHorizontale;
+    dessin.droites[0].CoefA = 2;
+    dessin.droites[0].Couleur = platform::colours::Teal;
+    dessin.droites[0].Visible = true;
+    dessin.courbes.Fonctions[0].Expression = std::string("x");
+    dessin.courbes.Fonctions[0].Dessinee = true;
+    dessin.courbes.Fonctions[0].Format.Couleur = platform::colours::Green;
+    Run(RedrawPipeline());
+    const auto& calls = canvas.Calls();
+    const auto first = [&calls](auto test) {
+        return std::find_if(calls.begin(), calls.end(), test) - calls.begin();
+    };
+    const auto disc = first([](const auto& c) {
+        return c.kind == CallKind::Ellipse && c.brush.colour == platform::colours::Yellow;
+    });
+    const auto axis = first([](const auto& c) {
+        return c.kind == CallKind::Line && c.pen.colour == platform::colours::Black;
+    });
+    const auto curve = first([](const auto& c) {
+        return c.kind == CallKind::Polyline && c.pen.colour == platform::colours::Green;
+    });
+    const auto line = first([](const auto& c) {
+        return c.kind == CallKind::Line && c.pen.colour == platform::colours::Teal;
+    });
+    const auto point = first([](const auto& c) {
+        return c.kind == CallKind::Line && c.pen.colour == platform::colours::Red;
+    });
+    ASSERT_LT(point, static_cast<std::ptrdiff_t>(calls.size()));
+    EXPECT_LT(disc, axis);
+    EXPECT_LT(axis, curve);
+    EXPECT_LT(curve, line);
+    EXPECT_LT(line, point);
+    EXPECT_EQ(messages.Take(), std::vector<std::string>{"Erreur sur l'abscisse du point Z"});
+
+    dessin.schema.Dessiner = false;
+    canvas.Clear();
+    Run(RedrawPipeline());
+    EXPECT_EQ(std::count_if(canvas.Calls().begin(), canvas.Calls().end(),
+                            [](const auto& c) { return c.pen.colour == platform::colours::Red; }),
+              0);
+}
+
 TEST_F(RedrawPipelineTest, TheSequenceWaitsBetweenTermsOnlyWhenItsConstructionIsShown) {
     analysis::ReglagesSuite& suite = dessin.analyse.suite;
     suite.definition.expression = "x/2";
