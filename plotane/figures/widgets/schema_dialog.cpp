@@ -223,6 +223,8 @@ void TfmSchema::AjouterConstruction(const std::optional<std::string>& line,
         SelectLast();
         Signaler(message);
     }
+    // After these kinds, "&Modifier" waits until a line is chosen in the list.
+    btModifier_->setEnabled(false);
 }
 
 void TfmSchema::btPointClick() {
@@ -315,7 +317,9 @@ void TfmSchema::btBezierClick() {
 }
 
 void TfmSchema::btAngleClick() {
-    if (objets_ != nullptr && Run(*angle_)) Ajouter(WriteAngleLine(angle_->Donnees()));
+    if (objets_ == nullptr || !Run(*angle_)) return;
+    Ajouter(WriteAngleLine(angle_->Donnees()));
+    btModifier_->setEnabled(false);
 }
 
 void TfmSchema::btConiqueClick() {
