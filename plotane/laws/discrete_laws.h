@@ -30,8 +30,8 @@ inline constexpr double kPoissonNegligible = 0.000001;
 // The probability of every tabulated k, as the results grid shows it (8
 // significant digits), and the requested probability, summed from those texts.
 struct LawTable {
-    std::vector<std::string> probabilities; // index k
-    std::string sum;
+    std::vector<std::string> probabilities{}; // index k
+    std::string sum{};
 };
 
 // n in 1..100 and p strictly between 0 and 1, else no table.

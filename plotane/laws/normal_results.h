@@ -26,9 +26,9 @@ struct NormalInputs {
 };
 
 struct NormalResults {
-    std::string resultat;          // the probability, the level or p
-    std::string resultatConfiance; // "[lo ; hi]" for the confidence interval
-    std::optional<std::string> a;  // the a found by the search
+    std::string resultat{};          // the probability, the level or p
+    std::string resultatConfiance{}; // "[lo ; hi]" for the confidence interval
+    std::optional<std::string> a{};  // the a found by the search
 };
 
 struct NormalParameters {

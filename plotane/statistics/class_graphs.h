@@ -44,7 +44,7 @@ std::vector<WorldPoint> DecreasingPolygon(std::span<const ClassRow> rows, bool p
 // of the cumulative frequency after class i (all classes but the last), and
 // their least-squares line z = slope * v + intercept. Needs three classes.
 struct HenryLine {
-    std::vector<WorldPoint> points; // x: upper bound, y: z
+    std::vector<WorldPoint> points{}; // x: upper bound, y: z
     double slope = 0;
     double intercept = 0;
 };
@@ -56,7 +56,7 @@ std::vector<std::string> HenryTexts(const HenryLine& line);
 // Probability levels of the Henry paper, with their labels ("" unlabelled).
 struct PaperLevel {
     double probability = 0;
-    std::string label;
+    std::string label{};
 };
 std::vector<PaperLevel> HenryPaperLevels();
 

@@ -10,7 +10,7 @@ namespace plotane::statistics {
 
 // Why a series cannot be computed, as a French sentence for the user.
 struct Refusal {
-    std::string message;
+    std::string message{};
     friend bool operator==(const Refusal&, const Refusal&) = default;
 };
 

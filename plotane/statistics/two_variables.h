@@ -34,8 +34,8 @@ inline constexpr int kNombreRegressions = 9;
 enum class Role { YEnFonctionDeX = 0, XEnFonctionDeY = 1 };
 
 struct PairParameters {
-    SeriesParameters x;
-    SeriesParameters y;
+    SeriesParameters x{};
+    SeriesParameters y{};
     double covariance = 0;
     double correlation = 0; // linear r of the raw values
 };
@@ -95,9 +95,9 @@ std::string CorrelationText(const Fit& fit);
 std::string RegressionName(Regression model);
 
 struct TwoVariableReport {
-    std::string title;
-    std::optional<PairParameters> parameters;
-    std::optional<Fit> fit;
+    std::string title{};
+    std::optional<PairParameters> parameters{};
+    std::optional<Fit> fit{};
     Regression model = Regression::Lineaire;
 };
 // The lines "Copier les calculs" puts on the clipboard.
