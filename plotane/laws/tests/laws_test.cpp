@@ -1,5 +1,6 @@
 #include "platform/grid/cell_table.h"
 #include "plotane/laws/discrete_laws.h"
+#include "plotane/laws/law_frames.h"
 #include "plotane/laws/normal_law.h"
 #include "plotane/laws/normal_results.h"
 
@@ -121,6 +122,31 @@ TEST(NormalResults, AFieldThatIsNotANumberZeroesItAndTheFollowingOnes) {
     EXPECT_TRUE(NormalInputError({.sigma = "0"}));
     EXPECT_TRUE(NormalInputError({.moyenne = "x"}));
     EXPECT_FALSE(NormalInputError({.moyenne = "-3,5", .sigma = "0.2"}));
+}
+
+} // namespace
+} // namespace plotane::laws
+
+namespace plotane::laws {
+namespace {
+
+TEST(LawFrames, HistogramAndGaussCurve) {
+    frame::Repere repere;
+    ApplyDiscreteLawFrame(repere);
+    EXPECT_EQ(repere.UniteY, 0.05);
+    EXPECT_EQ(repere.DistanceAxeOyMm, 20);
+    EXPECT_EQ(repere.DistanceAxeOxMm, 100);
+    EXPECT_EQ(repere.OrigineAxeX, -1);
+
+    // sigma = 15: peak 0.0266, ln/ln5 = -2.25 -> r1 = -2, y unit 5^-3; ln 15 / ln 5 = 1.68 -> x
+    // unit 25.
+    ApplyNormalLawFrame(repere, 100, 15);
+    EXPECT_DOUBLE_EQ(repere.UniteY, 1.0 / 125);
+    EXPECT_DOUBLE_EQ(repere.UniteX, 25);
+    EXPECT_EQ(repere.OrigineAxeX, 100);
+    const frame::Repere before = repere;
+    ApplyNormalLawFrame(repere, 0, 0);
+    EXPECT_EQ(repere.UniteX, before.UniteX);
 }
 
 } // namespace
