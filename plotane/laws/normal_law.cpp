@@ -1,15 +1,19 @@
 #include "plotane/laws/normal_law.h"
 
+#include "plotane/numeric/simpson.h"
+
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 namespace plotane::laws {
 
 namespace {
 
-constexpr double kRange = 5;      // standard deviations on each side
-constexpr int kSimpsonSteps = 40; // even
+constexpr double kRange = 5; // standard deviations on each side
+// Forty steps of weights 1, 4, 2, ..., 4, 1: twenty panels of Simpson's rule.
+constexpr int kNormalPanels = 20;
 constexpr double kBisectionWidth = 1e-6;
 
 bool ValidSigma(double sigma) {
@@ -44,11 +48,10 @@ double NormalCdf(double x, double sigma, double mu) {
     const double start = mu - kRange * sigma;
     if (x <= start) return 0;
     if (x >= mu + kRange * sigma) return 1;
-    const double step = (x - start) / kSimpsonSteps;
-    double sum = NormalDensity(start, mu, sigma) + NormalDensity(x, mu, sigma);
-    for (int i = 1; i < kSimpsonSteps; ++i)
-        sum += (i % 2 == 1 ? 4 : 2) * NormalDensity(start + i * step, mu, sigma);
-    return sum * step / 3;
+    const auto density = [&](double t) -> std::optional<double> {
+        return NormalDensity(t, mu, sigma);
+    };
+    return numeric::SimpsonIntegral(density, x, start, kNormalPanels).value_or(0);
 }
 
 double NormalQuantile(double p, double sigma, double mu) {
