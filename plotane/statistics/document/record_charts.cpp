@@ -18,9 +18,12 @@ std::optional<double> Number(const std::string& text) {
 Marks MarksOf(bool visualiser, int parametres) {
     if (!visualiser) return Marks::None;
     switch (parametres) {
-    case document::MedianeEtQuartiles: return Marks::MedianAndQuartiles;
-    case document::TousLesParametres: return Marks::All;
-    default: return Marks::Median;
+    case document::MedianeEtQuartiles:
+        return Marks::MedianAndQuartiles;
+    case document::TousLesParametres:
+        return Marks::All;
+    default:
+        return Marks::Median;
     }
 }
 
@@ -69,7 +72,8 @@ OneVariableChart ChartOf(const document::Statistiques1Var& r, const OneVariableE
     for (std::size_t i = 0; i < r.NonNumerique.Lignes.size(); ++i) {
         const document::ModaliteNonNumerique& m = r.NonNumerique.Lignes[i];
         if (const auto count = Number(m.Effectif))
-            chart.modalities.push_back({static_cast<int>(i) + 1, Utf8(m.Modalite), *count, m.Couleur});
+            chart.modalities.push_back(
+                {static_cast<int>(i) + 1, Utf8(m.Modalite), *count, m.Couleur});
     }
     chart.nonNumericStyle = r.NonNumerique.StyleGraphique;
     chart.values = DiscreteRows(r.ValeursIsolees);
@@ -77,8 +81,10 @@ OneVariableChart ChartOf(const document::Statistiques1Var& r, const OneVariableE
     chart.discreteMarks = MarksOf(r.ValeursIsolees.Visualiser, r.ValeursIsolees.Parametres);
     const document::SerieClasses& c = r.Classes;
     chart.classes = ClassRows(c);
-    for (std::size_t i = 0; i < chart.classes.size(); ++i) chart.boundTexts.push_back(Utf8(c.Lignes[i].BorneInferieure));
-    if (!chart.classes.empty()) chart.boundTexts.push_back(Utf8(c.Lignes[chart.classes.size() - 1].BorneSuperieure));
+    for (std::size_t i = 0; i < chart.classes.size(); ++i)
+        chart.boundTexts.push_back(Utf8(c.Lignes[i].BorneInferieure));
+    if (!chart.classes.empty())
+        chart.boundTexts.push_back(Utf8(c.Lignes[chart.classes.size() - 1].BorneSuperieure));
     chart.classStyle = c.StyleGraphique;
     chart.withCounts = c.AvecEffectifs;
     chart.represented = c.Pourcentage;
@@ -117,8 +123,9 @@ OneVariableChart ChartOf(const document::Statistiques1Var& r, const OneVariableE
 }
 
 Regression ModelOf(const document::Statistiques2Var& record) {
-    return record.Regression >= 0 && record.Regression < kNombreRegressions ? Regression(record.Regression)
-                                                                             : Regression::Lineaire;
+    return record.Regression >= 0 && record.Regression < kNombreRegressions
+               ? Regression(record.Regression)
+               : Regression::Lineaire;
 }
 
 TwoVariableChart ChartOf(const document::Statistiques2Var& r, int mayerSplit) {
@@ -140,7 +147,8 @@ TwoVariableChart ChartOf(const document::Statistiques2Var& r, int mayerSplit) {
 }
 
 laws::Selection SelectionOf(int typeCalcul, int k, int a, int b) {
-    return {.calcul = typeCalcul >= 0 && typeCalcul <= 3 ? laws::Calcul(typeCalcul) : laws::Calcul::Egal,
+    return {.calcul =
+                typeCalcul >= 0 && typeCalcul <= 3 ? laws::Calcul(typeCalcul) : laws::Calcul::Egal,
             .k = k,
             .a = a,
             .b = b};
@@ -170,27 +178,30 @@ laws::DiscreteLawChart ChartOf(const document::LoiPoisson& r) {
                                  .thickness = r.Epaisseur,
                                  .showResults = r.AffichageResultats,
                                  .showParameters = r.AffichageParametres};
-    if (const auto lambda = Number(r.Lambda)) chart.table = laws::PoissonTable(*lambda, chart.selection);
+    if (const auto lambda = Number(r.Lambda))
+        chart.table = laws::PoissonTable(*lambda, chart.selection);
     return chart;
 }
 
 laws::NormalLawChart ChartOf(const document::LoiNormale& r) {
-    laws::NormalLawChart chart{.title = Utf8(r.Titre),
-                               .inputs = {.moyenne = Utf8(r.Moyenne),
-                                          .sigma = Utf8(r.EcartType),
-                                          .a = Utf8(r.A),
-                                          .b = Utf8(r.B),
-                                          .prob = Utf8(r.Probabilite),
-                                          .degre = static_cast<int>(std::lround(Number(r.Degre).value_or(90) * 10)),
-                                          .calcul = r.TypeCalcul >= 0 && r.TypeCalcul <= 4
-                                                        ? laws::CalculNormal(r.TypeCalcul)
-                                                        : laws::CalculNormal::Inferieur},
-                               .curve = r.CouleurCourbe,
-                               .zone = r.CouleurZone,
-                               .thickness = r.Epaisseur,
-                               .showResults = r.AfficherResultats};
+    laws::NormalLawChart chart{
+        .title = Utf8(r.Titre),
+        .inputs = {.moyenne = Utf8(r.Moyenne),
+                   .sigma = Utf8(r.EcartType),
+                   .a = Utf8(r.A),
+                   .b = Utf8(r.B),
+                   .prob = Utf8(r.Probabilite),
+                   .degre = static_cast<int>(std::lround(Number(r.Degre).value_or(90) * 10)),
+                   .calcul = r.TypeCalcul >= 0 && r.TypeCalcul <= 4
+                                 ? laws::CalculNormal(r.TypeCalcul)
+                                 : laws::CalculNormal::Inferieur},
+        .curve = r.CouleurCourbe,
+        .zone = r.CouleurZone,
+        .thickness = r.Epaisseur,
+        .showResults = r.AfficherResultats};
     chart.inputs.degre = std::clamp(chart.inputs.degre, 0, 1000);
-    if (auto results = laws::ComputeNormalResults(chart.inputs)) chart.results = std::move(*results);
+    if (auto results = laws::ComputeNormalResults(chart.inputs))
+        chart.results = std::move(*results);
     return chart;
 }
 
@@ -207,8 +218,10 @@ SimulationFields FieldsOf(const document::Simulations& r) {
             .ecartType = Utf8(r.EcartType)};
 }
 
-std::optional<SimulationResult> ResultOfDraws(const std::vector<double>& draws, long long taille, long long nombre) {
-    if (taille <= 0 || nombre <= 0 || draws.size() != static_cast<std::size_t>(taille * nombre)) return std::nullopt;
+std::optional<SimulationResult> ResultOfDraws(const std::vector<double>& draws, long long taille,
+                                              long long nombre) {
+    if (taille <= 0 || nombre <= 0 || draws.size() != static_cast<std::size_t>(taille * nombre))
+        return std::nullopt;
     SimulationResult result{.taille = taille, .nombre = nombre, .draws = draws};
     std::vector<double> sorted(static_cast<std::size_t>(taille));
     for (long long j = 0; j < nombre; ++j) {
@@ -256,6 +269,29 @@ SimulationChart ChartOf(const document::Simulations& r, const SimulationResult* 
         chart.settings.loi = FieldsOf(r).loi;
     }
     return chart;
+}
+
+void ApplyOneVariableFrame(frame::Repere& r, const document::Statistiques1Var& record) {
+    double modalities = 0;
+    for (const document::ModaliteNonNumerique& m : record.NonNumerique.Lignes)
+        modalities += Number(m.Effectif).value_or(0);
+    if (modalities > 0) {
+        const bool bars = record.NonNumerique.StyleGraphique == HistogrammeModalites;
+        r.UniteX = 1;
+        r.UniteY = bars ? 5 : 1;
+        r.FormatUnitesX = frame::FormatNormal;
+        r.FormatUnitesY = frame::FormatNormal;
+        r.DistanceAxeOxMm = bars ? 90 : 65;
+        r.DistanceAxeOyMm = bars ? 15 : 90;
+        r.AxesVisibles = bars;
+        r.StyleGrille = bars ? frame::GrillePointillesFins : frame::GrilleAucune;
+    }
+    double classes = 0;
+    for (const ClassRow& row : ClassRows(record.Classes))
+        classes += static_cast<double>(RoundedCount(row.count));
+    if (classes > 0 && record.Classes.StyleGraphique == FrequencesCumulees &&
+        !record.Classes.AvecEffectifs)
+        r.UniteY = 10;
 }
 
 } // namespace plotane::statistics

@@ -25,10 +25,11 @@ std::vector<PairRow> PairRows(const document::Statistiques2Var& serie);
 
 // What the one-variable dialog draws beyond its record (the run's settings).
 struct OneVariableExtras {
-    bool draw = true;  // "Dessiner la série statistique"
-    int squares = 1;   // k grid squares of the legend
+    bool draw = true; // "Dessiner la série statistique"
+    int squares = 1;  // k grid squares of the legend
 };
-OneVariableChart ChartOf(const document::Statistiques1Var& record, const OneVariableExtras& extras = {});
+OneVariableChart ChartOf(const document::Statistiques1Var& record,
+                         const OneVariableExtras& extras = {});
 
 TwoVariableChart ChartOf(const document::Statistiques2Var& record, int mayerSplit = 0);
 // The fitted model of the record's choice; Mayer and the others alike.
@@ -63,9 +64,14 @@ private:
 };
 
 // Builds the result of stored draws: per-sample and general parameters.
-std::optional<SimulationResult> ResultOfDraws(const std::vector<double>& draws, long long taille, long long nombre);
+std::optional<SimulationResult> ResultOfDraws(const std::vector<double>& draws, long long taille,
+                                              long long nombre);
 
 SimulationChart ChartOf(const document::Simulations& record, const SimulationResult* result);
+
+// What OK in the one-variable dialog does to the frame: a pie or a bar chart
+// of modalities gets its own frame, a cumulative chart in percent 10 per unit.
+void ApplyOneVariableFrame(frame::Repere& repere, const document::Statistiques1Var& record);
 
 // Record texts are Windows-1252; drawings and reports are UTF-8.
 std::string Utf8(const std::string& windows1252);

@@ -53,5 +53,26 @@ TEST(SimulationResults, RecomputedOnlyWhenTheDrawsChange) {
     EXPECT_EQ(cache.Of(r), nullptr);
 }
 
+TEST(ApplyOneVariableFrame, ModalitiesAndCumulativePercentages) {
+    document::Statistiques1Var r;
+    frame::Repere repere;
+    ApplyOneVariableFrame(repere, r);
+    EXPECT_EQ(repere.DistanceAxeOxMm,
+              frame::Repere{}.DistanceAxeOxMm); // nothing to show: unchanged
+    r.NonNumerique.Lignes = {{"A", "2", platform::colours::Red}};
+    ApplyOneVariableFrame(repere, r);
+    EXPECT_FALSE(repere.AxesVisibles); // a pie
+    EXPECT_EQ(repere.DistanceAxeOyMm, 90);
+    r.NonNumerique.StyleGraphique = HistogrammeModalites;
+    ApplyOneVariableFrame(repere, r);
+    EXPECT_TRUE(repere.AxesVisibles);
+    EXPECT_EQ(repere.UniteY, 5);
+    EXPECT_EQ(repere.StyleGrille, frame::GrillePointillesFins);
+    r.Classes.Lignes = {{"0", "10", "4"}};
+    r.Classes.StyleGraphique = FrequencesCumulees;
+    ApplyOneVariableFrame(repere, r);
+    EXPECT_EQ(repere.UniteY, 10);
+}
+
 } // namespace
 } // namespace plotane::statistics
