@@ -105,26 +105,10 @@ void Fluctuation(const ChartPainter& p, const SimulationChart& chart) {
     const double bottomY = -1.5 * p.Repere().UniteY;
     const Point a{p.X(f - half), p.Y(0) + 1};
     const Point b{p.X(f + half), p.Y(bottomY)};
-    p.Box(a, b, p.Repere().CouleurFond,
-          platform::Pen{.colour = p.Repere().CouleurFond, .width = 1});
-    // Backward-diagonal hatching, drawn line by line inside the box.
-    const int spacing = std::max(2, p.Mx(1));
-    const int height = b.y - a.y;
-    const platform::Pen hatch{.colour = chart.colour, .width = 1};
-    for (int start = a.x - height; start < b.x; start += spacing) {
-        // Each hatch line runs down to the right: (start, top) -> (start + height, bottom),
-        // clipped.
-        int x1 = start, y1 = a.y, x2 = start + height, y2 = b.y;
-        if (x1 < a.x) {
-            y1 += a.x - x1;
-            x1 = a.x;
-        }
-        if (x2 > b.x) {
-            y2 -= x2 - b.x;
-            x2 = b.x;
-        }
-        if (x1 <= x2) p.Line({x1, y1}, {x2, y2}, hatch);
-    }
+    p.Canvas().SetPen({.colour = p.Repere().CouleurFond, .width = 1});
+    p.Canvas().SetBrush({.colour = chart.colour, .style = platform::BrushStyle::BackwardDiagonal});
+    p.Canvas().Rectangle(
+        {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1, std::max(a.y, b.y) + 1});
     for (double x : {f - half, f + half})
         curves::DrawStyledSegment(p.Curves(), 1, chart.colour, curves::StyleTirets, {x, bottomY},
                                   {x, 0});

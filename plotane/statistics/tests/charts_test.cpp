@@ -282,6 +282,10 @@ TEST_F(ChartsTest, SimulationGeneralHistogramWithTheoreticalCurveAndFluctuation)
                          .graphique = DispersionMoyennes,
                          .colour = col::Green,
                          .fluctuation = true});
+    const auto hatched = drawing.canvas.CallsOf(CallKind::Rectangle);
+    ASSERT_EQ(hatched.size(), 1u);
+    EXPECT_EQ(hatched[0].brush.style, platform::BrushStyle::BackwardDiagonal);
+    EXPECT_EQ(hatched[0].brush.colour, col::Green);
     const auto dashes = drawing.canvas.CallsOf(CallKind::Line);
     EXPECT_TRUE(std::any_of(dashes.begin(), dashes.end(), [&](const RecordedCall& l) {
         return l.points[0].x == drawing.Map().WorldToPixelX(4.0 / 6 + 1 / std::sqrt(3.0));
