@@ -2,6 +2,7 @@
 // the desktop window starts.
 #include "plotane/app/command_line.h"
 #include "plotane/app/exit_codes.h"
+#include "plotane/app/results_command.h"
 #include "plotane/app/table_command.h"
 #include "plotane/app/window_start.h"
 
@@ -20,6 +21,8 @@ int Run(const plotane::app::Command& command) {
     }
     if (const auto* table = std::get_if<TableRequest>(&command))
         return RunTableCommand(*table, std::cout, std::cerr);
+    if (const auto* results = std::get_if<ResultsRequest>(&command))
+        return RunResultsCommand(*results, std::cout, std::cerr);
     return StartWindow(std::get<OpenWindow>(command), std::cerr);
 }
 

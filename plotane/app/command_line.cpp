@@ -18,6 +18,10 @@ std::variant<Command, UsageError> ParseCommandLine(const std::vector<std::string
             return UsageError{"L'option --table attend quatre arguments : FORMULE DÉBUT FIN PAS."};
         return Command{TableRequest{arguments[1], arguments[2], arguments[3], arguments[4]}};
     }
+    if (first == "--results") {
+        if (arguments.size() != 2) return UsageError{"L'option --results attend un argument : FICHIER."};
+        return Command{ResultsRequest{arguments[1]}};
+    }
     if (first.size() > 1 && first.front() == '-')
         return UsageError{"Option inconnue : " + first + "."};
     return Command{OpenWindow{arguments}};
@@ -26,6 +30,7 @@ std::variant<Command, UsageError> ParseCommandLine(const std::vector<std::string
 std::string HelpText() {
     return "Usage : plotane [FICHIER]\n"
            "        plotane --table FORMULE DÉBUT FIN PAS\n"
+           "        plotane --results FICHIER\n"
            "        plotane --help\n"
            "\n"
            "Sans option, plotane ouvre sa fenêtre de dessin et, s'il est donné, le fichier\n"
@@ -37,6 +42,10 @@ std::string HelpText() {
            "      avec le pas PAS : une ligne par valeur, x et f(x) séparés par une\n"
            "      tabulation, « - » là où f(x) n'est pas défini. Les bornes et le pas\n"
            "      peuvent être des expressions constantes, par exemple pi/2.\n"
+           "  --results FICHIER\n"
+           "      Écrit les résultats des objets calculés du dessin FICHIER (séries\n"
+           "      statistiques, ajustements, lois, simulations) : pour chacun, un titre\n"
+           "      puis le texte que sa commande « Copier les calculs » copierait.\n"
            "  --help, -h\n"
            "      Affiche cette aide.\n"
            "\n"

@@ -14,6 +14,11 @@ struct TableRequest {
     std::string step;
 };
 
+// `plotane --results FILE`: the computed objects of a drawing file as text.
+struct ResultsRequest {
+    std::string file;
+};
+
 struct ShowHelp {};
 
 // No option: the desktop window, with the drawing files to open.
@@ -21,7 +26,7 @@ struct OpenWindow {
     std::vector<std::string> files;
 };
 
-using Command = std::variant<OpenWindow, ShowHelp, TableRequest>;
+using Command = std::variant<OpenWindow, ShowHelp, TableRequest, ResultsRequest>;
 
 // A usage error, with its French message.
 struct UsageError {
