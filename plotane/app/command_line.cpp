@@ -19,7 +19,8 @@ std::variant<Command, UsageError> ParseCommandLine(const std::vector<std::string
         return Command{TableRequest{arguments[1], arguments[2], arguments[3], arguments[4]}};
     }
     if (first == "--results") {
-        if (arguments.size() != 2) return UsageError{"L'option --results attend un argument : FICHIER."};
+        if (arguments.size() != 2)
+            return UsageError{"L'option --results attend un argument : FICHIER."};
         return Command{ResultsRequest{arguments[1]}};
     }
     if (first.size() > 1 && first.front() == '-')

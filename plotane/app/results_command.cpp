@@ -16,7 +16,8 @@ std::string ForTerminal(const std::string& utf8) {
         const auto byte = static_cast<unsigned char>(utf8[i]);
         if ((byte < 0x20 && byte != '\t') || byte == 0x7F) {
             text += '?';
-        } else if (byte == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
+        } else if (byte == 0xC2 && i + 1 < utf8.size() &&
+                   static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
                    static_cast<unsigned char>(utf8[i + 1]) <= 0x9F) {
             text += '?'; // C1 controls
             ++i;
@@ -36,11 +37,14 @@ const std::vector<ResultKind>& ResultKinds() {
          [](const document::Dessin& d) { return DiscreteReport(d.statistiques1Var); }},
         {"Statistiques à une variable (valeurs regroupées en classes)",
          [](const document::Dessin& d) { return ClassesReport(d.statistiques1Var); }},
-        {"Statistiques à 2 variables", [](const document::Dessin& d) { return TwoVariablesReport(d.statistiques2Var); }},
-        {"Loi binômiale", [](const document::Dessin& d) { return BinomialReport(d.lois.Binomiale); }},
+        {"Statistiques à 2 variables",
+         [](const document::Dessin& d) { return TwoVariablesReport(d.statistiques2Var); }},
+        {"Loi binômiale",
+         [](const document::Dessin& d) { return BinomialReport(d.lois.Binomiale); }},
         {"Loi de Poisson", [](const document::Dessin& d) { return PoissonReport(d.lois.Poisson); }},
         {"Loi normale", [](const document::Dessin& d) { return NormalReport(d.lois.Normale); }},
-        {"Simulations statistiques", [](const document::Dessin& d) { return SimulationsReport(d.simulations); }},
+        {"Simulations statistiques",
+         [](const document::Dessin& d) { return SimulationsReport(d.simulations); }},
     };
     return kinds;
 }

@@ -2,6 +2,7 @@
 
 #include "plotane/analysis/analysis_tools.h"
 #include "plotane/document/dessin.h"
+#include "plotane/statistics/document/record_charts.h"
 
 namespace plotane::ui {
 
@@ -12,6 +13,7 @@ using document::kSansTitre;
 // document's records.
 struct Dessin : document::Dessin {
     analysis::OutilsAnalyse analyse;
+    statistics::StatisticsSession statistiques;
 };
 
 } // namespace plotane::ui

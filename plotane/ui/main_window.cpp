@@ -18,6 +18,12 @@
 #include "plotane/figures/widgets/lines_dialog.h"
 #include "plotane/figures/widgets/schema_dialog.h"
 #include "plotane/frame/repere_dialog.h"
+#include "plotane/laws/law_frames.h"
+#include "plotane/laws/widgets/discrete_law_dialog.h"
+#include "plotane/laws/widgets/normal_law_dialog.h"
+#include "plotane/statistics/widgets/one_variable_dialog.h"
+#include "plotane/statistics/widgets/simulations_dialog.h"
+#include "plotane/statistics/widgets/two_variables_dialog.h"
 #include "plotane/ui/about_box.h"
 #include "plotane/ui/button_images.h"
 #include "plotane/ui/nouveau_dessin.h"
@@ -134,7 +140,13 @@ void TfmDessin::BuildMenus() {
         {"Résoudre une équation ...", on(&TfmDessin::mnEquationClick)},
         {"Table de valeurs ...", on(&TfmDessin::mnTableValeursClick)},
         {"Intégration : méthode des rectangles, trapèzes,  ...",
-         on(&TfmDessin::mnMethodeRectanglesClick)}};
+         on(&TfmDessin::mnMethodeRectanglesClick)},
+        {"Série statistique simple ...", on(&TfmDessin::mnStatistiques1VarClick)},
+        {"Série statistique double ...", on(&TfmDessin::mnStatistiques2VarClick)},
+        {"Simulations ...", on(&TfmDessin::mnSimulationsClick)},
+        {"Loi binômiale", on(&TfmDessin::mnLoibinomialeClick)},
+        {"Loi de Poisson", on(&TfmDessin::mnLoidePoissonClick)},
+        {"Loi normale", on(&TfmDessin::mnLoiNormaleClick)}};
     const auto actionOf = [&analyse, &none](const char* text) {
         const auto found = analyse.find(text);
         return found != analyse.end() ? found->second : none;
@@ -216,12 +228,17 @@ void TfmDessin::BuildToolBars() {
     Bouton(definir, "DROITES", S("Définir une droite"), on(&TfmDessin::mnDroiteClick));
     Bouton(definir, "SCHEMA", S("Définir un schéma"), on(&TfmDessin::mnSchemaClick));
     Bouton(definir, "COURBE3", S("Définir une courbe point par point"), none);
-    Bouton(definir, "STAT1", S("Définir une série statistique simple"), none);
-    Bouton(definir, "STAT2", S("Définir une série statistique double"), none);
-    Bouton(definir, "LOIBINOMIALE", S("Définir une loi binômiale"), none);
-    Bouton(definir, "POISSON", S("Définir une loi de Poisson"), none);
-    Bouton(definir, "NORMALE", S("Définir une loi normale"), none);
-    Bouton(definir, "DE", S("Faire des simulations statistiques"), none);
+    Bouton(definir, "STAT1", S("Définir une série statistique simple"),
+           on(&TfmDessin::mnStatistiques1VarClick));
+    Bouton(definir, "STAT2", S("Définir une série statistique double"),
+           on(&TfmDessin::mnStatistiques2VarClick));
+    Bouton(definir, "LOIBINOMIALE", S("Définir une loi binômiale"),
+           on(&TfmDessin::mnLoibinomialeClick));
+    Bouton(definir, "POISSON", S("Définir une loi de Poisson"),
+           on(&TfmDessin::mnLoidePoissonClick));
+    Bouton(definir, "NORMALE", S("Définir une loi normale"), on(&TfmDessin::mnLoiNormaleClick));
+    Bouton(definir, "DE", S("Faire des simulations statistiques"),
+           on(&TfmDessin::mnSimulationsClick));
     Bouton(definir, "SUITE", S("Définir une suite numérique"),
            on(&TfmDessin::mnSuiteRecurrenteClick));
     Bouton(definir, "INTEGRALE", S("Définir une intégrale"), on(&TfmDessin::mnIntegraleClick));
@@ -291,6 +308,17 @@ void TfmDessin::CreateDialogs() {
             });
     miseAJour_ = new document::UpdateCheck(this);
     connect(miseAJour_, &document::UpdateCheck::Done, this, &TfmDessin::Informer);
+    statistiques1Var_ = new statistics::TfmStatistiques1var(this);
+    statistiques1Var_->SetMessageSink(sink);
+    statistiques2Var_ = new statistics::TfmStatistiques2Var(this);
+    loiBinomiale_ = new laws::TfmLoiBinomiale(this);
+    loiBinomiale_->SetMessageSink(sink);
+    loiPoisson_ = new laws::TfmLoiPoisson(this);
+    loiPoisson_->SetMessageSink(sink);
+    loiNormale_ = new laws::TfmLoiNormale(this);
+    loiNormale_->SetMessageSink(sink);
+    simulations_ = new statistics::TfmSimulations(this);
+    simulations_->SetMessageSink(sink);
 }
 
 void TfmDessin::showEvent(QShowEvent* event) {
@@ -362,6 +390,7 @@ bool TfmDessin::NouveauDessin() {
                              dessin_.etat.fenetre);
     listeParametrees_->Charger(dessin_.courbes.Parametrees);
     listePolaires_->Charger(dessin_.courbes.Polaires);
+    ChargerStatistiques();
     const QSignalBlocker blocker(cbZoom_);
     cbZoom_->setCurrentIndex(kZoomNormalIndex);
     UpdateCaption();
@@ -483,6 +512,66 @@ void TfmDessin::mnMethodeRectanglesClick() {
     if (!methodeRectangles_->Editer(dessin_.analyse.rectangles, message)) return;
     Redessiner();
     if (!message.empty()) Informer(QString::fromStdString(message));
+}
+
+void TfmDessin::ChargerStatistiques() {
+    statistiques1Var_->Charger(dessin_.statistiques1Var);
+    statistiques2Var_->Charger(dessin_.statistiques2Var);
+    loiBinomiale_->Charger(dessin_.lois.Binomiale);
+    loiPoisson_->Charger(dessin_.lois.Poisson);
+    loiNormale_->Charger(dessin_.lois.Normale);
+    simulations_->Charger(dessin_.simulations);
+}
+
+void TfmDessin::mnStatistiques1VarClick() {
+    if (statistiques1Var_->Editer(dessin_.statistiques1Var)) {
+        dessin_.statistiques.oneVariable = statistiques1Var_->Extras();
+        statistics::ApplyOneVariableFrame(dessin_.etat.repere, dessin_.statistiques1Var);
+        Modifier();
+    }
+    Redessiner();
+}
+
+void TfmDessin::mnStatistiques2VarClick() {
+    if (statistiques2Var_->Editer(dessin_.statistiques2Var)) {
+        dessin_.statistiques.mayerSplit = statistiques2Var_->MayerSplit();
+        Modifier();
+    }
+    Redessiner();
+}
+
+void TfmDessin::mnSimulationsClick() {
+    if (simulations_->Editer(dessin_.simulations)) {
+        dessin_.statistiques.fluctuation = simulations_->Fluctuation();
+        Modifier();
+    }
+    Redessiner();
+}
+
+void TfmDessin::mnLoibinomialeClick() {
+    const laws::IssueDialogue issue = loiBinomiale_->Editer(dessin_.lois.Binomiale);
+    if (issue == laws::IssueDialogue::Valide) laws::ApplyDiscreteLawFrame(dessin_.etat.repere);
+    if (issue != laws::IssueDialogue::Annule) Modifier();
+    Redessiner();
+}
+
+void TfmDessin::mnLoidePoissonClick() {
+    const laws::IssueDialogue issue = loiPoisson_->Editer(dessin_.lois.Poisson);
+    if (issue == laws::IssueDialogue::Valide) laws::ApplyDiscreteLawFrame(dessin_.etat.repere);
+    if (issue != laws::IssueDialogue::Annule) Modifier();
+    Redessiner();
+}
+
+void TfmDessin::mnLoiNormaleClick() {
+    document::LoiNormale& loi = dessin_.lois.Normale;
+    if (loiNormale_->Editer(loi)) {
+        if (loi.Dessiner) {
+            const laws::NormalParameters p = laws::ReadNormalParameters(loiNormale_->Inputs());
+            laws::ApplyNormalLawFrame(dessin_.etat.repere, p.mu, p.sigma);
+        }
+        Modifier();
+    }
+    Redessiner();
 }
 
 void TfmDessin::mnAProposClick() {

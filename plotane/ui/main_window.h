@@ -40,6 +40,16 @@ namespace plotane::document {
 class TSmtpTestForm;
 class UpdateCheck;
 } // namespace plotane::document
+namespace plotane::statistics {
+class TfmSimulations;
+class TfmStatistiques1var;
+class TfmStatistiques2Var;
+} // namespace plotane::statistics
+namespace plotane::laws {
+class TfmLoiBinomiale;
+class TfmLoiNormale;
+class TfmLoiPoisson;
+} // namespace plotane::laws
 
 namespace plotane::ui {
 
@@ -87,6 +97,12 @@ public:
     void mnEquationClick();
     void mnTableValeursClick();
     void mnMethodeRectanglesClick();
+    void mnStatistiques1VarClick();
+    void mnStatistiques2VarClick();
+    void mnSimulationsClick();
+    void mnLoibinomialeClick();
+    void mnLoidePoissonClick();
+    void mnLoiNormaleClick();
     void mnAProposClick();
     void Sommairedelaide1Click();
     void mnMessageClick();
@@ -107,6 +123,8 @@ private:
                       const QKeySequence& key, Action action);
     void Bouton(QToolBar* bar, const char* image, const QString& hint, Action action);
     void Modifier();
+    // The statistics and laws dialogs show the document's records again.
+    void ChargerStatistiques();
     void UpdateCaption();
     // Saving drawings is not available yet: says so and reports that nothing was saved.
     bool Enregistrer();
@@ -141,6 +159,12 @@ private:
     analysis::TfmMethodeDesRectangles* methodeRectangles_ = nullptr;
     document::TSmtpTestForm* envoi_ = nullptr;
     document::UpdateCheck* miseAJour_ = nullptr;
+    statistics::TfmStatistiques1var* statistiques1Var_ = nullptr;
+    statistics::TfmStatistiques2Var* statistiques2Var_ = nullptr;
+    laws::TfmLoiBinomiale* loiBinomiale_ = nullptr;
+    laws::TfmLoiPoisson* loiPoisson_ = nullptr;
+    laws::TfmLoiNormale* loiNormale_ = nullptr;
+    statistics::TfmSimulations* simulations_ = nullptr;
 };
 
 } // namespace plotane::ui

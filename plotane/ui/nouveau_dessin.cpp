@@ -9,6 +9,7 @@ void ReinitialiserDessin(Dessin& dessin) {
     document::ReinitialiserDessin(dessin);
     engine::Engine().FunctionSlots = {};
     analysis::ResetOutilsAnalyse(dessin.analyse);
+    dessin.statistiques = {};
 }
 
 } // namespace plotane::ui

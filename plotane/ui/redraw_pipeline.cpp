@@ -7,6 +7,7 @@
 #include "plotane/figures/equation_lines.h"
 #include "plotane/figures/figure_drawing.h"
 #include "plotane/frame/frame_drawing.h"
+#include "plotane/ui/statistics_steps.h"
 
 namespace plotane::ui {
 
@@ -28,8 +29,9 @@ void DessinerAxes(RedrawContext& context) {
     const frame::DocumentState& etat = context.dessin.etat;
     const frame::Repere& r = etat.repere;
     if (!r.AxesVisibles && !r.AxeOxVisible && !r.AxeOyVisible) return;
-    frame::DrawFullGraduations(etat);
-    frame::DrawAxes(etat);
+    const frame::FrameDrawingOptions options{.masquerGraduationsY = HidesYGraduations(context.dessin)};
+    frame::DrawFullGraduations(etat, options);
+    frame::DrawAxes(etat, options);
 }
 
 void DessinerIntegrale(RedrawContext& context) {
@@ -86,6 +88,7 @@ RedrawPipeline::RedrawPipeline() {
     SetEtape(EtapeDessin::FiguresSecondPlan,
              [](RedrawContext& c) { DessinerFigures(c, figures::Couche::Traits); });
     SetEtape(EtapeDessin::InequationsEtTables, DessinerInequationsEtTables);
+    InstallStatisticsSteps(*this);
 }
 
 void RedrawPipeline::SetEtape(EtapeDessin etape, Etape action) {

@@ -16,7 +16,8 @@ class ResultsCommand : public ::testing::Test {
 protected:
     void SetUp() override {
         directory = std::filesystem::temp_directory_path() /
-                    ("plotane_results_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                    ("plotane_results_" +
+                     std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(directory);
         document::ReinitialiserDessin(dessin);
@@ -39,8 +40,10 @@ protected:
 };
 
 TEST_F(ResultsCommand, EveryComputedKindGivesItsBlock) {
-    dessin.statistiques1Var.Titre = "Notes\x1B[2J"; // an escape sequence from the file stays harmless
-    dessin.statistiques1Var.ValeursIsolees.Lignes = {{"1", "1"}, {"2", "1"}, {"3", "1"}, {"4", "1"}};
+    dessin.statistiques1Var.Titre =
+        "Notes\x1B[2J"; // an escape sequence from the file stays harmless
+    dessin.statistiques1Var.ValeursIsolees.Lignes = {
+        {"1", "1"}, {"2", "1"}, {"3", "1"}, {"4", "1"}};
     dessin.statistiques2Var.Lignes = {{"1", "2", "1"}, {"2", "4", "1"}, {"3", "6", "1"}};
     dessin.lois.Binomiale.Definie = true;
     dessin.lois.Binomiale.P = "0,5";
@@ -53,7 +56,8 @@ TEST_F(ResultsCommand, EveryComputedKindGivesItsBlock) {
     std::string out, err;
     ASSERT_EQ(Run(out, err), ExitSuccess) << err;
     EXPECT_EQ(err, "");
-    EXPECT_NE(out.find("# Statistiques à une variable (valeurs isolées)\nNotes?[2J\nMoyenne            :\t2,5\n"),
+    EXPECT_NE(out.find("# Statistiques à une variable (valeurs isolées)\nNotes?[2J\nMoyenne        "
+                       "    :\t2,5\n"),
               std::string::npos)
         << out;
     EXPECT_NE(out.find("Médiane            :\t2,5"), std::string::npos);
@@ -61,8 +65,9 @@ TEST_F(ResultsCommand, EveryComputedKindGivesItsBlock) {
     EXPECT_NE(out.find("Équation de la courbe de régression :\ty = 2 x + 0"), std::string::npos);
     EXPECT_NE(out.find("# Loi binômiale\nk\tp(X = k)\n0\t0,0009765625\n"), std::string::npos);
     EXPECT_NE(out.find("P=\t0,24609375\n"), std::string::npos);
-    EXPECT_NE(out.find("# Loi normale\nLoi normale de moyenne 0 et d'écart type 1\np(X<1,96)=0,975001\n"),
-              std::string::npos);
+    EXPECT_NE(
+        out.find("# Loi normale\nLoi normale de moyenne 0 et d'écart type 1\np(X<1,96)=0,975001\n"),
+        std::string::npos);
     EXPECT_NE(out.find("# Simulations statistiques\n\t1\t2\nMoyenne\t2\t6\n"), std::string::npos);
     EXPECT_EQ(out.find("# Loi de Poisson"), std::string::npos); // not part of the drawing
     EXPECT_EQ(out.find("classes"), std::string::npos);

@@ -249,7 +249,7 @@ const SimulationResult* SimulationResults::Of(const document::Simulations& r) {
         key_ = {};
         return nullptr;
     }
-    result_ = std::make_unique<SimulationResult>(std::move(*result));
+    result_ = std::make_shared<const SimulationResult>(std::move(*result));
     key_ = key;
     return result_.get();
 }

@@ -60,7 +60,7 @@ private:
         friend bool operator==(const Key&, const Key&) = default;
     };
     Key key_{};
-    std::unique_ptr<SimulationResult> result_;
+    std::shared_ptr<const SimulationResult> result_;
 };
 
 // Builds the result of stored draws: per-sample and general parameters.
@@ -68,6 +68,16 @@ std::optional<SimulationResult> ResultOfDraws(const std::vector<double>& draws, 
                                               long long nombre);
 
 SimulationChart ChartOf(const document::Simulations& record, const SimulationResult* result);
+
+// The statistics' settings that live for the run beside the records (the
+// drawing file does not keep them), and the simulation results kept between
+// redraws.
+struct StatisticsSession {
+    OneVariableExtras oneVariable;
+    int mayerSplit = 0;
+    bool fluctuation = false;
+    SimulationResults simulations;
+};
 
 // What OK in the one-variable dialog does to the frame: a pie or a bar chart
 // of modalities gets its own frame, a cumulative chart in percent 10 per unit.

@@ -33,11 +33,13 @@ std::optional<std::vector<std::string>> ClassesReport(const document::Statistiqu
     const auto rows = ClassRows(record.Classes);
     if (rows.empty()) return std::nullopt;
     const auto outcome = ClassParameters(rows);
-    if (const auto* refusal = std::get_if<Refusal>(&outcome)) return std::vector<std::string>{refusal->message};
+    if (const auto* refusal = std::get_if<Refusal>(&outcome))
+        return std::vector<std::string>{refusal->message};
     return OneVariableReport(Utf8(record.Titre), std::get<SeriesParameters>(outcome));
 }
 
-std::optional<std::vector<std::string>> TwoVariablesReport(const document::Statistiques2Var& record) {
+std::optional<std::vector<std::string>>
+TwoVariablesReport(const document::Statistiques2Var& record) {
     const auto rows = PairRows(record);
     double total = 0;
     for (const PairRow& row : rows) total += row.count;
@@ -45,8 +47,8 @@ std::optional<std::vector<std::string>> TwoVariablesReport(const document::Stati
     TwoVariableReport report{.title = Utf8(record.Titre), .model = ModelOf(record)};
     const auto parameters = ComputePairParameters(rows);
     if (const auto* p = std::get_if<PairParameters>(&parameters)) report.parameters = *p;
-    const auto fit = FitModel(rows, report.model,
-                              record.XEnFonctionDeY ? Role::XEnFonctionDeY : Role::YEnFonctionDeX, 0);
+    const auto fit = FitModel(
+        rows, report.model, record.XEnFonctionDeY ? Role::XEnFonctionDeY : Role::YEnFonctionDeX, 0);
     if (const auto* f = std::get_if<Fit>(&fit)) report.fit = *f;
     auto lines = TwoVariableReportLines(report);
     // The reason a computation was refused, as the dialog shows it.
@@ -75,20 +77,30 @@ std::optional<std::vector<std::string>> NormalReport(const document::LoiNormale&
     const std::string& result = chart.results.resultat;
     std::string line;
     switch (in.calcul) {
-    case laws::CalculNormal::Inferieur: line = "p(X<" + in.a + ")=" + result; break;
-    case laws::CalculNormal::Superieur: line = "p(X>" + in.a + ")=" + result; break;
-    case laws::CalculNormal::Intervalle: line = "p(" + in.a + "<X<" + in.b + ")=" + result; break;
-    case laws::CalculNormal::IntervalleConfiance:
-        line = "Intervalle de confiance de niveau " + frame::FormatGeneral(in.degre / 10.0, 6) + " % =" +
-               chart.results.resultatConfiance;
+    case laws::CalculNormal::Inferieur:
+        line = "p(X<" + in.a + ")=" + result;
         break;
-    case laws::CalculNormal::Equation: line = "p(X<" + chart.results.a.value_or(in.a) + ")=" + in.prob; break;
+    case laws::CalculNormal::Superieur:
+        line = "p(X>" + in.a + ")=" + result;
+        break;
+    case laws::CalculNormal::Intervalle:
+        line = "p(" + in.a + "<X<" + in.b + ")=" + result;
+        break;
+    case laws::CalculNormal::IntervalleConfiance:
+        line = "Intervalle de confiance de niveau " + frame::FormatGeneral(in.degre / 10.0, 6) +
+               " % =" + chart.results.resultatConfiance;
+        break;
+    case laws::CalculNormal::Equation:
+        line = "p(X<" + chart.results.a.value_or(in.a) + ")=" + in.prob;
+        break;
     }
-    return std::vector<std::string>{"Loi normale de moyenne " + in.moyenne + " et d'écart type " + in.sigma, line};
+    return std::vector<std::string>{
+        "Loi normale de moyenne " + in.moyenne + " et d'écart type " + in.sigma, line};
 }
 
 std::optional<std::vector<std::string>> SimulationsReport(const document::Simulations& record) {
-    const auto result = ResultOfDraws(record.Tirages, record.TailleEchantillons, record.NombreEchantillons);
+    const auto result =
+        ResultOfDraws(record.Tirages, record.TailleEchantillons, record.NombreEchantillons);
     if (!result) return std::nullopt;
     std::vector<std::string> lines;
     std::string header;

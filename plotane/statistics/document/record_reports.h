@@ -15,7 +15,8 @@ namespace plotane::statistics {
 // the drawing.
 std::optional<std::vector<std::string>> DiscreteReport(const document::Statistiques1Var& record);
 std::optional<std::vector<std::string>> ClassesReport(const document::Statistiques1Var& record);
-std::optional<std::vector<std::string>> TwoVariablesReport(const document::Statistiques2Var& record);
+std::optional<std::vector<std::string>>
+TwoVariablesReport(const document::Statistiques2Var& record);
 // The results grid of a law: "k", tab, p(X = k), then "P=", tab and the requested probability.
 std::optional<std::vector<std::string>> BinomialReport(const document::LoiBinomiale& record);
 std::optional<std::vector<std::string>> PoissonReport(const document::LoiPoisson& record);

@@ -137,7 +137,7 @@ TEST_F(MainWindow, MenusOfKindsNotBuiltYetAreVisibleButDisabled) {
         {"&Schéma", true, {}},
         {"Définir une droite", true, {}},
         {"Définir un schéma", true, {}},
-        {"Loi normale", false, {}},
+        {"Loi normale", true, {}},
         {"&Augmenter les unités de 0,5 cm", false, QKeySequence(Qt::Key_F8)},
         {"&Zoomer sur la sélection", false, QKeySequence(Qt::CTRL | Qt::Key_Z)},
         {"Table de valeurs ...", true, {}},
@@ -149,7 +149,7 @@ TEST_F(MainWindow, MenusOfKindsNotBuiltYetAreVisibleButDisabled) {
         {"Nouveau dessin", true, {}},
         {"Définir une fonction", true, {}},
         {"Définir une courbe polaire", true, {}},
-        {"Définir une loi de Poisson", false, {}},
+        {"Définir une loi de Poisson", true, {}},
     };
     for (const auto& c : cases) {
         QAction* action = ActionNamed(QString::fromUtf8(c.text));
