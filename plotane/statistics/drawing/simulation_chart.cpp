@@ -149,7 +149,8 @@ std::optional<std::string> DrawSimulation(const ChartPainter& p, const Simulatio
         const double d = chart.distanceMm;
         for (long long j = 0; j < r.nombre; ++j) {
             const double centre = double(j + 1) * d;
-            if (HeightOfMm(p, centre) > p.Window().Ymax) continue;
+            // A box that would stick out of the top of the frame is left out.
+            if (HeightOfMm(p, centre + 0.4 * d) > p.Window().Ymax) continue;
             BoxPlot(p, r.samples[static_cast<std::size_t>(j)], centre, 0.4 * d, 0.2 * d,
                     chart.colour);
         }

@@ -387,7 +387,9 @@ int ClassesTab::Carreaux() const {
 
 void ClassesTab::SetLegendColour(platform::Colour colour) {
     const QColor c(platform::RedOf(colour), platform::GreenOf(colour), platform::BlueOf(colour));
-    edPourcentage_->setStyleSheet(QStringLiteral("background-color: %1").arg(c.name()));
+    const QString text = c.lightness() > 128 ? QStringLiteral("black") : QStringLiteral("white");
+    edPourcentage_->setStyleSheet(
+        QStringLiteral("background-color: %1; color: %2").arg(c.name(), text));
 }
 
 void ClassesTab::ChoisirStyle(int style) {

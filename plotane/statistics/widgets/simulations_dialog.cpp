@@ -173,6 +173,7 @@ TfmSimulations::TfmSimulations(QWidget* parent)
     setObjectName(QStringLiteral("TfmSimulations"));
     cbIntervalleConfiance_->setObjectName(QStringLiteral("cbIntervalleConfiance"));
     setWindowTitle(S("Simulations statistiques"));
+    resize(1200, 620);
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     layout->addLayout(left);
