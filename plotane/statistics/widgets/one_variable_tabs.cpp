@@ -335,7 +335,7 @@ ClassesTab::ClassesTab(QWidget* parent)
                    {"Dessin réalisé avec les pourcentages", "Dessin réalisé avec les effectifs"});
     auto* legend = new QHBoxLayout;
     udNbCarreaux_->setRange(1, 100);
-    udPourcentage_->setRange(1, 100000);
+    udPourcentage_->setRange(1, 10000);
     edPourcentage_->setReadOnly(true);
     legend->addWidget(udNbCarreaux_);
     legend->addWidget(new QLabel(S("carreau(x) =")));
