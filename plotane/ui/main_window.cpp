@@ -541,11 +541,15 @@ void TfmDessin::mnStatistiques2VarClick() {
 }
 
 void TfmDessin::mnSimulationsClick() {
-    if (simulations_->Editer(dessin_.simulations)) {
-        dessin_.statistiques.fluctuation = simulations_->Fluctuation();
-        Modifier();
+    if (!simulations_->Editer(dessin_.simulations)) {
+        Redessiner();
+        return;
     }
+    dessin_.statistiques.fluctuation = simulations_->Fluctuation();
+    Modifier();
+    dessin_.statistiques.animateSamples = true;
     Redessiner();
+    dessin_.statistiques.animateSamples = false;
 }
 
 void TfmDessin::mnLoibinomialeClick() {

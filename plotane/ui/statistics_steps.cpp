@@ -53,7 +53,8 @@ void Simulations(RedrawContext& c) {
     chart.fluctuation = d.statistiques.fluctuation;
     const curves::CurvePainter painter(d.etat, c.progression);
     statistics::Animation animation;
-    if (c.progression && d.etat.context.Cible == frame::CibleDessin::Ecran) {
+    if (d.statistiques.animateSamples && c.progression &&
+        d.etat.context.Cible == frame::CibleDessin::Ecran) {
         animation.show = c.progression;
         animation.repaintFrame = [&d] {
             frame::DrawPageAndFrame(d.etat);

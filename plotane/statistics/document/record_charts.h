@@ -76,6 +76,9 @@ struct StatisticsSession {
     OneVariableExtras oneVariable;
     int mayerSplit = 0;
     bool fluctuation = false;
+    // The sample histograms are shown one after the other on the redraw that
+    // follows the simulations dialog only, so other redraws do not wait.
+    bool animateSamples = false;
     SimulationResults simulations;
 };
 

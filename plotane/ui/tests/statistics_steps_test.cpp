@@ -87,6 +87,23 @@ TEST_F(StatisticsStepsTest, MeansOfASingleSampleAreReportedOnce) {
     EXPECT_EQ(sentences[0], "Ce type de graphique est impossible avec un seul échantillon.");
 }
 
+TEST_F(StatisticsStepsTest, SampleHistogramsAreAnimatedOnlyWhenAsked) {
+    dessin.simulations.TailleEchantillons = 2;
+    dessin.simulations.NombreEchantillons = 3;
+    dessin.simulations.Tirages = {1, 2, 3, 2, 4, 4};
+    dessin.simulations.TypeGraphique = 1;
+    int shown = 0;
+    const auto run = [&] {
+        RedrawContext context{dessin, messages, [&shown](int) { ++shown; }};
+        RedrawPipeline().Redessiner(context);
+    };
+    run();
+    EXPECT_EQ(shown, 0);
+    dessin.statistiques.animateSamples = true;
+    run();
+    EXPECT_EQ(shown, 3); // one pause per sample
+}
+
 TEST_F(StatisticsStepsTest, AClassHistogramHidesTheYGraduations) {
     EXPECT_FALSE(HidesYGraduations(dessin));
     dessin.statistiques1Var.Classes.Lignes = {{"0", "10", "5"}, {"10", "20", "15"}};
