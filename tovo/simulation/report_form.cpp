@@ -26,8 +26,7 @@ TReportForm::TReportForm(editor::UserDialogs& dialogs, QWidget* parent)
     memo_ = new QPlainTextEdit(this);
     memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont font(QStringLiteral("Courier New"), 10);
-    font.setStyleHint(QFont::Monospace);
-    memo_->setFont(font);
+    memo_->setFont(FixedPitchFallback(font));
     memo_->setPlainText(QStringLiteral("      Report Editor for Tovo"));
     memo_->document()->setModified(false);
     auto* panel = new QHBoxLayout;

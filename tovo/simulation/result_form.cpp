@@ -45,8 +45,7 @@ TResultForm::TResultForm(QString networkName, QString networkFile, editor::UserD
     layout->addLayout(panel);
     layout->addWidget(memo_);
     QFont font(QStringLiteral("Courier New Cyr"), 10);
-    font.setStyleHint(QFont::Monospace);
-    memo_->setFont(font);
+    memo_->setFont(FixedPitchFallback(font));
     connect(appendButton_, &QPushButton::clicked, this, [this] { AddToReport(); });
     connect(stopButton_, &QPushButton::clicked, this, [this] { stopRequested_ = true; });
     connect(closeButton_, &QPushButton::clicked, this, [this] {
