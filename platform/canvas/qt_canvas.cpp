@@ -101,7 +101,10 @@ QtCanvas::QtCanvas(QPainter& painter, int fontDpi) : painter_(painter), fontDpi_
     SetFont(font_);
 }
 
+// Marks drawn by the thousand set the same pen and brush again and again: the
+// painter already holds them, as every call that changes it puts it back.
 void QtCanvas::SetPen(const Pen& pen) {
+    if (pen == pen_) return;
     pen_ = pen;
     ApplyPen();
 }
@@ -122,6 +125,7 @@ void QtCanvas::ApplyPen() {
 }
 
 void QtCanvas::SetBrush(const Brush& brush) {
+    if (brush == brush_) return;
     brush_ = brush;
     ApplyBrush();
 }

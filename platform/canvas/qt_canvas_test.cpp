@@ -38,6 +38,23 @@ TEST_F(QtCanvasTest, RectangleLeavesOutTheRightColumnAndBottomRow) {
     EXPECT_EQ(At(picture, 5, 6), colours::Red);
 }
 
+TEST_F(QtCanvasTest, ThePenAndBrushInForceSurviveTextAndPixels) {
+    ImageCanvas image(60, 40, 96, colours::White);
+    auto& canvas = image.Surface();
+    canvas.SetPen({.colour = colours::Red, .width = 1});
+    canvas.SetBrush({.colour = colours::Lime});
+    canvas.SetFont({.face = "DejaVu Sans", .size = 8, .colour = colours::Blue});
+    canvas.TextOut({0, 0}, "x");
+    canvas.SetPixel({59, 39}, colours::Black);
+    // The same pen and brush again: still the ones that draw.
+    canvas.SetPen({.colour = colours::Red, .width = 1});
+    canvas.SetBrush({.colour = colours::Lime});
+    canvas.Rectangle({20, 20, 40, 35});
+    const QImage picture = image.Finish();
+    EXPECT_EQ(At(picture, 20, 25), colours::Red);
+    EXPECT_EQ(At(picture, 30, 27), colours::Lime);
+}
+
 TEST_F(QtCanvasTest, AnArcIsNotFilledWhateverTheBrush) {
     ImageCanvas image(40, 40, 96, colours::White);
     auto& canvas = image.Surface();
