@@ -87,9 +87,12 @@ std::vector<BorneDomaine> DomainBounds(std::string_view compiled) {
 }
 
 void DrawDomainEndMarks(const CurvePainter& painter, const Formula& f, platform::Colour colour,
-                        int epaisseur) {
+                        int epaisseur, EndMarks which) {
     const double shift = painter.Repere().UniteX / 10000.0;
     for (const BorneDomaine& bound : DomainBounds(f.Compiled())) {
+        const bool open =
+            bound.signe == Comparaison::Inferieur || bound.signe == Comparaison::Superieur;
+        if (open && which == EndMarks::ClosedOnly) continue;
         switch (bound.signe) {
         case Comparaison::InferieurOuEgal:
         case Comparaison::SuperieurOuEgal: {

@@ -20,8 +20,10 @@ struct BorneDomaine {
 // evaluated at x = 1. Bounds without a value are left out.
 std::vector<BorneDomaine> DomainBounds(std::string_view compiled);
 
+enum class EndMarks { All, ClosedOnly };
+
 // Closed ends get a filled disc, open ends an arc with the curve erased inside it.
 void DrawDomainEndMarks(const CurvePainter& painter, const Formula& f, platform::Colour colour,
-                        int epaisseur);
+                        int epaisseur, EndMarks which = EndMarks::All);
 
 } // namespace plotane::curves

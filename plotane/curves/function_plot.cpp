@@ -1,8 +1,8 @@
 #include "plotane/curves/function_plot.h"
 
+#include "plotane/curves/curve_special_points_drawing.h"
 #include "plotane/curves/domain_marks.h"
 #include "plotane/curves/formula.h"
-#include "plotane/curves/curve_special_points_drawing.h"
 #include "plotane/curves/styled_drawing.h"
 #include "plotane/curves/tangent_lines.h"
 #include "plotane/engine/evaluation_context.h"
@@ -30,9 +30,10 @@ struct Sample {
 
 class FunctionPlotter {
 public:
-    FunctionPlotter(const CurvePainter& painter, const TCourbes& courbe, const Formula& f)
-        : painter_(painter), courbe_(courbe), f_(f), w_(painter.Window()),
-          r_((w_.Xmax - w_.Xmin) / 1e7), drawer_(painter, courbe.Format) {}
+    FunctionPlotter(const CurvePainter& painter, const FormatCourbe& format, const Formula& f,
+                    double stepLength)
+        : painter_(painter), format_(format), f_(f), w_(painter.Window()),
+          r_((w_.Xmax - w_.Xmin) / 1e7), stepL_(stepLength), drawer_(painter, format) {}
 
     void Run();
 
@@ -41,29 +42,21 @@ private:
         const auto y = f_(x);
         return {x, y, y && *y >= w_.Ymin && *y <= w_.Ymax};
     }
-    [[nodiscard]] double StepLength() const;
     void DrawLineFamilies(const Sample& p, double slope);
     void DrawAcrossJump(const Sample& p, const Sample& q, double stepL);
     void Piece(const Sample& p, const Sample& q) { drawer_.DrawPiece({p.x, *p.y}, {q.x, *q.y}); }
 
     const CurvePainter& painter_;
-    const TCourbes& courbe_;
+    const FormatCourbe& format_;
     const Formula& f_;
     const frame::WorldWindow& w_;
     double r_;
+    double stepL_;
     PieceDrawer drawer_;
 };
 
-double FunctionPlotter::StepLength() const {
-    const FormatCourbe& format = courbe_.Format;
-    double mm = 3.0;
-    if (format.Style == StyleContinu) mm = 1.0;
-    if (format.Style == StylePointilles) mm = 0.5 * format.Epaisseur;
-    return mm * painter_.WorldPerMmX();
-}
-
 void FunctionPlotter::DrawLineFamilies(const Sample& p, double slope) {
-    const FormatCourbe& format = courbe_.Format;
+    const FormatCourbe& format = format_;
     if (!format.Enveloppe && !format.Developpee) return;
     drawer_.Flush();
     if (format.Enveloppe) {
@@ -92,7 +85,7 @@ void FunctionPlotter::DrawAcrossJump(const Sample& p, const Sample& q, double st
 }
 
 void FunctionPlotter::Run() {
-    const double stepL = StepLength();
+    const double stepL = stepL_;
     if (!(stepL > 0) || !std::isfinite(stepL) || !(r_ > 0) || !std::isfinite(w_.Xmax - w_.Xmin))
         return;
     const double kx = painter_.WorldPerMmX();
@@ -146,12 +139,26 @@ void FunctionPlotter::Run() {
 
 } // namespace
 
+double FunctionStepLength(const CurvePainter& painter, const FormatCourbe& format) {
+    double mm = 3.0;
+    if (format.Style == StyleContinu) mm = 1.0;
+    if (format.Style == StylePointilles) mm = 0.5 * format.Epaisseur;
+    return mm * painter.WorldPerMmX();
+}
+
+void PlotGraph(const CurvePainter& painter, const Formula& f, const FormatCourbe& format,
+               double stepLength) {
+    if (!painter.Ready()) return;
+    const engine::VariableLetterScope letter('X');
+    FunctionPlotter(painter, format, f, stepLength).Run();
+}
+
 void DrawFunction(const CurvePainter& painter, const TCourbes& courbe) {
     if (!painter.Ready() || courbe.Expression.empty() || !courbe.Dessinee) return;
     const engine::VariableLetterScope letter('X');
     const auto f = Formula::Compile(courbe.Expression, 'X');
     if (!f) return;
-    FunctionPlotter(painter, courbe, *f).Run();
+    PlotGraph(painter, *f, courbe.Format, FunctionStepLength(painter, courbe.Format));
     DrawDomainEndMarks(painter, *f, courbe.Format.Couleur, courbe.Format.Epaisseur);
 
     const double r = (painter.Window().Xmax - painter.Window().Xmin) / 1e7;

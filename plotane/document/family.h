@@ -2,11 +2,13 @@
 
 #include "platform/canvas/colour.h"
 
+#include <optional>
 #include <string>
 
 namespace plotane::document {
 
 inline constexpr std::size_t kLongueurConstanteFamille = 10;
+inline constexpr int kMembresFamilleMax = 1000;
 
 // Where the values of p are written: above, on or below each member.
 enum PositionValeursP {
@@ -38,5 +40,20 @@ struct TFamille {
 
     friend bool operator==(const TFamille&, const TFamille&) = default;
 };
+
+// How many members p = PMin + i * DeltaP (i = 0, 1, ...) reach up to PMax,
+// the last one kept when rounding alone puts it just beyond; nothing when the
+// interval is refused (see RefusIntervalleFamille).
+std::optional<int> NombreMembresFamille(double pMin, double pMax, double deltaP);
+
+// Why an interval of p is refused, as a French sentence: a step that is not
+// strictly positive, a minimum above the maximum, or more than
+// kMembresFamilleMax members. Empty when it is accepted.
+std::string RefusIntervalleFamille(double pMin, double pMax, double deltaP);
+
+// The value of p of member i, computed from the start so that no error builds up.
+inline double ValeurParametre(const TFamille& famille, int membre) {
+    return famille.PMin + membre * famille.DeltaP;
+}
 
 } // namespace plotane::document

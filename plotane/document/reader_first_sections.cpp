@@ -410,6 +410,10 @@ void LecteurDessin::LireFamille(bool avecMarqueur) {
     constante(f.PMinTexte, f.PMin);
     constante(f.PMaxTexte, f.PMax);
     constante(f.DeltaPTexte, f.DeltaP);
+    // Every member is drawn at each redraw: an interval that never ends or
+    // asks for too many is refused here, as the family dialog refuses it.
+    if (const std::string refus = RefusIntervalleFamille(f.PMin, f.PMax, f.DeltaP); !refus.empty())
+        c_.Refuser(refus);
     const std::string_view couleur = c_.Egal();
     f.CouleursMultiples = couleur == "-1";
     f.Couleur = f.CouleursMultiples ? platform::colours::Black : c_.Couleur(couleur);

@@ -14,6 +14,9 @@ using document::kSansTitre;
 struct Dessin : document::Dessin {
     analysis::OutilsAnalyse analyse;
     statistics::StatisticsSession statistiques;
+    // Set for the redraw that follows the family dialog: only then is the
+    // family shown member by member.
+    bool montrerProgressionFamille = false;
 };
 
 } // namespace plotane::ui

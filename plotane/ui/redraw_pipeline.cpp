@@ -2,8 +2,11 @@
 
 #include "platform/text/windows1252.h"
 #include "plotane/analysis/analysis_tools.h"
+#include "plotane/curves/derived_plot.h"
+#include "plotane/curves/family_plot.h"
 #include "plotane/curves/function_plot.h"
 #include "plotane/curves/parametric_plot.h"
+#include "plotane/curves/point_curve_plot.h"
 #include "plotane/figures/equation_lines.h"
 #include "plotane/figures/figure_drawing.h"
 #include "plotane/frame/frame_drawing.h"
@@ -23,6 +26,26 @@ void DessinerCourbes(RedrawContext& context) {
     for (const auto& f : courbes.Fonctions) curves::DrawFunction(painter, f);
     for (const auto& p : courbes.Parametrees) curves::DrawParametric(painter, p);
     for (const auto& p : courbes.Polaires) curves::DrawPolar(painter, p);
+}
+
+void DessinerFamille(RedrawContext& context) {
+    const bool montrer = context.dessin.montrerProgressionFamille;
+    const curves::CurvePainter painter(context.dessin.etat,
+                                       montrer ? context.progression : curves::Progression{});
+    curves::DrawFamily(painter, context.dessin.famille);
+}
+
+void DessinerPointParPoint(RedrawContext& context) {
+    const curves::CurvePainter painter(context.dessin.etat);
+    curves::DrawPointCurves(
+        painter, context.dessin.pointParPoint,
+        [&context](const std::string& sentence) { context.messages.Add(sentence); });
+}
+
+void DessinerDeriveePrimitive(RedrawContext& context) {
+    const curves::CurvePainter painter(context.dessin.etat);
+    curves::DrawDerivative(painter, context.dessin.derivee);
+    curves::DrawPrimitive(painter, context.dessin.primitive);
 }
 
 void DessinerAxes(RedrawContext& context) {
@@ -87,6 +110,9 @@ RedrawPipeline::RedrawPipeline() {
     SetEtape(EtapeDessin::Droites, DessinerDroites);
     SetEtape(EtapeDessin::FiguresSecondPlan,
              [](RedrawContext& c) { DessinerFigures(c, figures::Couche::Traits); });
+    SetEtape(EtapeDessin::Famille, DessinerFamille);
+    SetEtape(EtapeDessin::PointParPoint, DessinerPointParPoint);
+    SetEtape(EtapeDessin::DeriveePrimitive, DessinerDeriveePrimitive);
     SetEtape(EtapeDessin::InequationsEtTables, DessinerInequationsEtTables);
     InstallStatisticsSteps(*this);
 }

@@ -291,6 +291,10 @@ TEST(DrawingFile, ValuesOutsideTheFormatAreRefusedWithTheirLine) {
         {"Couleur du repère : 128", "Couleur du repère : rouge", "n'est pas une couleur"},
         {"      style    : 1110", "      style    : souligné", "n'est pas un style de police"},
         {"Nombre de courbes en coordonnées polaires : 1", "Courbes polaires : 1", "est attendu"},
+        {"Delta P =0,5", "Delta P =0", "strictement positive"},
+        {"Delta P =0,5", "Delta P =-0,5", "strictement positive"},
+        {"P Maximum =pi", "P Maximum =-3", "inférieur ou égal", "Delta P =0,5"},
+        {"Delta P =0,5", "Delta P =0,001", "plus de 1000 courbes"},
     };
     for (const auto& c : cases) {
         const std::string octets = remplacer(c.avant, c.apres);

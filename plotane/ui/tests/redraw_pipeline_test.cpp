@@ -202,5 +202,39 @@ TEST_F(RedrawPipelineTest, TheSequenceWaitsBetweenTermsOnlyWhenItsConstructionIs
     EXPECT_EQ(pauses, 9) << "one pause per term inside the window";
 }
 
+TEST_F(RedrawPipelineTest, TheFamilyIsShownMemberByMemberOnlyAfterItsDialog) {
+    dessin.famille.Expression = "p*x";
+    dessin.famille.PMin = 1;
+    dessin.famille.PMax = 3;
+    dessin.famille.Couleur = platform::colours::Blue;
+    std::vector<int> pauses;
+    const auto redraw = [&] {
+        RedrawContext context{dessin, messages, [&pauses](int ms) { pauses.push_back(ms); }};
+        RedrawPipeline().Redessiner(context);
+    };
+    redraw();
+    EXPECT_TRUE(pauses.empty()) << "an ordinary redraw does not wait";
+    const auto members = canvas.CallsOf(CallKind::Polyline);
+    EXPECT_EQ(std::count_if(members.begin(), members.end(),
+                            [](const auto& c) { return c.pen.colour == platform::colours::Blue; }),
+              3);
+    dessin.montrerProgressionFamille = true;
+    redraw();
+    EXPECT_EQ(pauses, (std::vector<int>{350, 350, 350}));
+}
+
+TEST_F(RedrawPipelineTest, PointCurveErrorsAreCollectedForAfterThePainting) {
+    document::CourbeAvecPentes& courbe = dessin.pointParPoint.AvecPentes[3];
+    courbe.Points[0] = {"1", "1", "0"};
+    courbe.Points[1] = {"1", "2", "0"};
+    dessin.derivee.Expression = "x^2";
+    dessin.primitive = {.Expression = "x", .X = "0", .Y = "0"};
+    Run(RedrawPipeline());
+    Run(RedrawPipeline()); // painted again, for a print or an export
+    EXPECT_EQ(messages.Take(), (std::vector<std::string>{
+                                   "Erreur sur la courbe définie point par point : \n"
+                                   "Impossible de dessiner l'arc entre le point 1 et le point 2"}));
+}
+
 } // namespace
 } // namespace plotane::ui
