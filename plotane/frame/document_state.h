@@ -18,6 +18,9 @@ struct DocumentState {
     WorldWindow fenetre;
     DrawingContext context;
     platform::Font PoliceTextes = DefaultPoliceTextes();
+    // Where the drawing area sits on the printed page.
+    bool CentrerHorizontalement = false;
+    bool CentrerVerticalement = false;
     // Writes the π of trigonometric labels.
     platform::Font PolicePi{.face = "Times New Roman", .size = 9};
 
