@@ -2,12 +2,13 @@
 
 namespace plotane::document {
 
-void ReinitialiserDessin(Dessin& dessin) {
+void ReinitialiserDessin(Dessin& dessin, const std::function<void()>& lirePreferences) {
     dessin.NomDocument = kSansTitre;
     frame::Repere& repere = dessin.etat.repere;
     repere.EchelleLogX = false;
     repere.EchelleLogY = false;
     repere.AucuneGraduation = false;
+    if (lirePreferences) lirePreferences();
 
     for (TexteLibre& texte : dessin.textes) {
         texte = TexteLibre{};

@@ -2,6 +2,8 @@
 
 #include "plotane/document/dessin.h"
 
+#include <functional>
+
 namespace plotane::document {
 
 // The data of a new drawing, every kind in one place: untitled, unchanged,
@@ -9,6 +11,8 @@ namespace plotane::document {
 // the drawing options, every other kind empty or at its defaults (simulations
 // included), zoom 100 %. The frame keeps its other settings, as without a
 // preferences file. The caller asks first whether to save, then redraws.
-void ReinitialiserDessin(Dessin& dessin);
+// `lirePreferences` runs once the log scales are cleared and before the
+// records take the drawing options, so that the preferences set both.
+void ReinitialiserDessin(Dessin& dessin, const std::function<void()>& lirePreferences = {});
 
 } // namespace plotane::document

@@ -14,6 +14,9 @@
 #include "plotane/curves/widgets/parametric_dialog.h"
 #include "plotane/curves/widgets/polar_dialog.h"
 #include "plotane/document/mail/mail_dialog.h"
+#include "plotane/document/preferences/load_preferences.h"
+#include "plotane/document/preferences/other_settings_dialog.h"
+#include "plotane/document/preferences/preferences_dialog.h"
 #include "plotane/document/update/update_check.h"
 #include "plotane/figures/widgets/lines_dialog.h"
 #include "plotane/figures/widgets/schema_dialog.h"
@@ -60,13 +63,6 @@ QString SansEsperluette(QString text) {
     return text.remove(QLatin1Char('&'));
 }
 
-// The mail and site settings, in the user's documents folder.
-std::filesystem::path FichierParametresEnvoi() {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return std::filesystem::path(
-        QDir(documents).filePath(QStringLiteral("plotane.ini")).toStdString());
-}
-
 } // namespace
 
 TfmDessin::TfmDessin(std::unique_ptr<UserDialogs> dialogs, QWidget* parent)
@@ -82,6 +78,8 @@ TfmDessin::TfmDessin(std::unique_ptr<UserDialogs> dialogs, QWidget* parent)
     imageLabel_->setObjectName(QStringLiteral("Image"));
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
 
+    dossierDocuments_ =
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
     BuildMenus();
     BuildToolBars();
     CreateDialogs();
@@ -170,8 +168,9 @@ void TfmDessin::BuildMenus() {
              none);
     Commande(outils, "mnZoomerSelection", S("&Zoomer sur la sélection"),
              QKeySequence(Qt::CTRL | Qt::Key_Z), none);
-    Commande(outils, "mnAutresParametres", S("Autres pa&ramètres"), {}, none);
-    Commande(outils, "mnPreferences", S("&Préférences"), {}, none);
+    Commande(outils, "mnAutresParametres", S("Autres pa&ramètres"), {},
+             on(&TfmDessin::Autresparamtres1Click));
+    Commande(outils, "mnPreferences", S("&Préférences"), {}, on(&TfmDessin::mnPreferencesClick));
 
     QMenu* calculs = menuBar()->addMenu(S("&Calculs"));
     for (const char* text : {"Résoudre une équation ...", "Table de valeurs ...",
@@ -293,6 +292,9 @@ void TfmDessin::CreateDialogs() {
     tableValeurs_ = new analysis::TfmTableValeurs(this);
     inequations_ = new analysis::TfmInequations(this);
     methodeRectangles_ = new analysis::TfmMethodeDesRectangles(this);
+    preferences_ = new document::TfmPreferences(this);
+    preferences_->SetMessageSink(sink);
+    autresParametres_ = new document::TfmAutresParametres(this);
     envoi_ = new document::TSmtpTestForm(
         FichierParametresEnvoi(), platform::keyring::DesktopKeyring(QStringLiteral("Plotane")),
         this);
@@ -335,6 +337,7 @@ void TfmDessin::PremiereActivation() {
     etat.context.Cible = frame::CibleDessin::Ecran;
     dessin_.Portrait = true;
     frame::ResetRepere(etat);
+    ChargerPreferences();
     etat.repere.DemiTraitMmX = 1.0;
     etat.repere.DemiTraitMmY = 1.0;
     etat.repere.PolicePoints = {.face = "Arial", .size = 10, .bold = true};
@@ -385,7 +388,7 @@ bool TfmDessin::NouveauDessin() {
             [this] { return Enregistrer(); })) {
         return false;
     }
-    ReinitialiserDessin(dessin_);
+    ReinitialiserDessin(dessin_, [this] { ChargerPreferences(); });
     listeFonctions_->Charger(dessin_.courbes.Fonctions, dessin_.etat.optionsTrace,
                              dessin_.etat.fenetre);
     listeParametrees_->Charger(dessin_.courbes.Parametrees);
@@ -580,6 +583,40 @@ void TfmDessin::mnLoiNormaleClick() {
 
 void TfmDessin::mnAProposClick() {
     apropos_->exec();
+}
+
+std::filesystem::path TfmDessin::FichierPreferences() const {
+    return dossierDocuments_ / "Preferences_pln.txt";
+}
+
+std::filesystem::path TfmDessin::FichierParametresEnvoi() const {
+    return dossierDocuments_ / "plotane.ini";
+}
+
+void TfmDessin::ChargerPreferences() {
+    const document::LoadedPreferences loaded = document::LoadPreferences(
+        FichierPreferences(),
+        std::filesystem::path(dessin_.DossierProgramme) / "Preferences_pln.txt",
+        {dessin_.etat, dessin_.Portrait});
+    if (loaded.message.empty() || preferencesSignalees_) return;
+    preferencesSignalees_ = true;
+    Informer(QString::fromStdString(loaded.message));
+}
+
+void TfmDessin::mnPreferencesClick() {
+    if (!preferences_->Editer(FichierPreferences())) return;
+    if (!dialogs_->DemanderOuiNon(
+            QStringLiteral("Voulez-vous appliquer ces préférences au dessin en cours ?")))
+        return;
+    preferencesSignalees_ = false;
+    ChargerPreferences();
+    Modifier();
+    Redessiner();
+}
+
+void TfmDessin::Autresparamtres1Click() {
+    // Options of the run: not part of the drawing, so it stays unchanged.
+    if (autresParametres_->Editer(dessin_.etat)) Redessiner();
 }
 
 void TfmDessin::mnMessageClick() {

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QMainWindow>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -37,6 +38,8 @@ class TfmListeFonctions;
 } // namespace plotane::curves
 
 namespace plotane::document {
+class TfmAutresParametres;
+class TfmPreferences;
 class TSmtpTestForm;
 class UpdateCheck;
 } // namespace plotane::document
@@ -105,9 +108,18 @@ public:
     void mnLoiNormaleClick();
     void mnAProposClick();
     void Sommairedelaide1Click();
+    void mnPreferencesClick();
+    void Autresparamtres1Click();
     void mnMessageClick();
     void mnMAJClick();
     [[nodiscard]] document::TSmtpTestForm& Envoi() { return *envoi_; }
+    [[nodiscard]] document::TfmPreferences& Preferences() { return *preferences_; }
+    [[nodiscard]] document::TfmAutresParametres& AutresParametres() { return *autresParametres_; }
+    // The folder of the preferences and mail settings (the user's documents
+    // by default); set before the first activation.
+    void SetDossierDocuments(std::filesystem::path folder) {
+        dossierDocuments_ = std::move(folder);
+    }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -129,6 +141,11 @@ private:
     // Saving drawings is not available yet: says so and reports that nothing was saved.
     bool Enregistrer();
     void Informer(const QString& text);
+    // Reads the preferences into the drawing; says once per run when the
+    // file had to be corrected.
+    void ChargerPreferences();
+    [[nodiscard]] std::filesystem::path FichierPreferences() const;
+    [[nodiscard]] std::filesystem::path FichierParametresEnvoi() const;
 
     Dessin dessin_;
     RedrawPipeline pipeline_;
@@ -136,6 +153,8 @@ private:
     std::unique_ptr<UserDialogs> dialogs_;
     QImage image_;
     bool activated_ = false;
+    bool preferencesSignalees_ = false;
+    std::filesystem::path dossierDocuments_;
 
     QScrollArea* scrollBox_;
     QLabel* imageLabel_;
@@ -157,6 +176,8 @@ private:
     analysis::TfmTableValeurs* tableValeurs_ = nullptr;
     analysis::TfmInequations* inequations_ = nullptr;
     analysis::TfmMethodeDesRectangles* methodeRectangles_ = nullptr;
+    document::TfmPreferences* preferences_ = nullptr;
+    document::TfmAutresParametres* autresParametres_ = nullptr;
     document::TSmtpTestForm* envoi_ = nullptr;
     document::UpdateCheck* miseAJour_ = nullptr;
     statistics::TfmStatistiques1var* statistiques1Var_ = nullptr;

@@ -5,8 +5,8 @@
 
 namespace plotane::ui {
 
-void ReinitialiserDessin(Dessin& dessin) {
-    document::ReinitialiserDessin(dessin);
+void ReinitialiserDessin(Dessin& dessin, const std::function<void()>& lirePreferences) {
+    document::ReinitialiserDessin(dessin, lirePreferences);
     engine::Engine().FunctionSlots = {};
     analysis::ResetOutilsAnalyse(dessin.analyse);
     dessin.statistiques = {};

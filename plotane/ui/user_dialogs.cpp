@@ -24,4 +24,15 @@ Reponse MessageBoxDialogs::DemanderEnregistrement() {
     return Reponse::Annuler;
 }
 
+bool MessageBoxDialogs::DemanderOuiNon(const QString& question) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Plotane"), question,
+                    QMessageBox::NoButton, parent_);
+    QPushButton* oui = box.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
+    QPushButton* non = box.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
+    box.setDefaultButton(oui);
+    box.setEscapeButton(non);
+    box.exec();
+    return box.clickedButton() == oui;
+}
+
 } // namespace plotane::ui

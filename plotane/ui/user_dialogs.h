@@ -16,6 +16,8 @@ public:
     virtual void Informer(const QString& text) = 0;
     // "Voulez-vous enregistrer les modifications ?" with Yes, No and Cancel.
     virtual Reponse DemanderEnregistrement() = 0;
+    // A question answered with Yes (true) or No.
+    virtual bool DemanderOuiNon(const QString& question) = 0;
 };
 
 // Modal message boxes over a parent window.
@@ -24,6 +26,7 @@ public:
     explicit MessageBoxDialogs(QWidget* parent) : parent_(parent) {}
     void Informer(const QString& text) override;
     Reponse DemanderEnregistrement() override;
+    bool DemanderOuiNon(const QString& question) override;
 
 private:
     QWidget* parent_;

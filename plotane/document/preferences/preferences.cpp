@@ -224,7 +224,7 @@ Line EndPointSize() {
                 if (!x) return false;
                 const double item = std::round(*x / 0.3);
                 if (item < 0 || item > 3 || std::abs(*x - item * 0.3) > 1e-9) return false;
-                p.TaillePointsArretMm = item * 0.3;
+                p.TaillePointsArretMm = kTaillesPointsArret[static_cast<std::size_t>(item)];
                 return true;
             },
             [](const Preferences& p) { return WriteReal(p.TaillePointsArretMm); }};

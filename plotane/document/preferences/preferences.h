@@ -103,6 +103,9 @@ struct WrittenPreferences {
 };
 [[nodiscard]] WrittenPreferences WritePreferences(const Preferences& preferences);
 
+// The end-point sizes the dialogs offer, in millimetres, by item.
+inline constexpr double kTaillesPointsArret[] = {0, 0.3, 0.6, 0.9};
+
 // The grid style words of the file, by style number.
 inline constexpr const char* kStylesGrille[] = {
     "Aucune", "Petites croix",   "Pointillés fins",  "Pointillés moyens",

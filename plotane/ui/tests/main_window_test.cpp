@@ -4,6 +4,8 @@
 #include "plotane/curves/widgets/decimal_line_edit.h"
 #include "plotane/curves/widgets/functions_dialog.h"
 #include "plotane/document/mail/mail_dialog.h"
+#include "plotane/document/preferences/load_preferences.h"
+#include "plotane/document/preferences/preferences_dialog.h"
 #include "plotane/engine/engine_state.h"
 #include "plotane/figures/widgets/schema_dialog.h"
 #include "plotane/ui/about_box.h"
@@ -13,11 +15,13 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <fstream>
 
 namespace plotane::ui {
 namespace {
@@ -28,6 +32,10 @@ public:
     ScriptedDialogs(QStringList& messages, std::deque<Reponse>& answers)
         : messages_(messages), answers_(answers) {}
     void Informer(const QString& text) override { messages_ << text; }
+    bool DemanderOuiNon(const QString& question) override {
+        messages_ << question;
+        return oui;
+    }
     Reponse DemanderEnregistrement() override {
         ++questions;
         if (answers_.empty()) return Reponse::Annuler;
@@ -36,6 +44,7 @@ public:
         return r;
     }
     int questions = 0;
+    bool oui = true;
 
 private:
     QStringList& messages_;
@@ -278,6 +287,74 @@ TEST_F(MainWindow, AnUntitledDrawingCannotBeSentByMail) {
                                           "ou bien ouvrir le dessin enregistré que vous voulez "
                                           "envoyer."));
     EXPECT_FALSE(window->Envoi().isVisible());
+}
+
+// A window of its own whose documents folder is a temporary one.
+class MainWindowPreferences : public MainWindow {
+protected:
+    void SetUp() override {}
+    void Start() {
+        auto scripted = std::make_unique<ScriptedDialogs>(messages, answers);
+        dialogs = scripted.get();
+        window = std::make_unique<TfmDessin>(std::move(scripted));
+        window->SetDossierDocuments(folder.path().toStdString());
+        window->PremiereActivation();
+    }
+    std::filesystem::path File() const {
+        return std::filesystem::path(folder.path().toStdString()) / "Preferences_pln.txt";
+    }
+    QTemporaryDir folder;
+};
+
+TEST_F(MainWindowPreferences, ANewDrawingStartsFromThePreferences) {
+    document::Preferences p;
+    p.LargeurMm = 150;
+    p.CouleurFonctions = 255;
+    p.EpaisseurFonctions = 3;
+    p.EpaisseurTangentes = 2;
+    ASSERT_EQ(document::SavePreferences(File(), p), "");
+    Start();
+    const Dessin& d = window->Document();
+    EXPECT_EQ(d.etat.repere.LargeurMm, 150);
+    EXPECT_EQ(d.courbes.Fonctions[0].Format.Couleur, 255U);
+    EXPECT_EQ(d.courbes.Fonctions[0].Format.Epaisseur, 3);
+    EXPECT_TRUE(messages.isEmpty());
+
+    // "Autres paramètres" lasts until the next new drawing.
+    window->Document().etat.optionsTrace.EpaisseurTangentes = 3;
+    answers = {Reponse::Non};
+    window->NouveauDessin();
+    EXPECT_EQ(window->Document().etat.optionsTrace.EpaisseurTangentes, 2);
+}
+
+TEST_F(MainWindowPreferences, AFileWithWrongValuesStillStartsAndIsReportedOnce) {
+    std::string bytes = *document::WritePreferences({}).bytes;
+    bytes.replace(bytes.find("Zoom :100"), 9, "Zoom :abc");
+    std::ofstream(File(), std::ios::binary) << bytes;
+    Start();
+    answers = {Reponse::Non};
+    window->NouveauDessin();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("(ligne 8)"))) << messages[0].toStdString();
+    EXPECT_EQ(window->Document().etat.repere.Zoom, 100);
+}
+
+TEST_F(MainWindowPreferences, AppliedPreferencesChangeTheCurrentDrawing) {
+    Start();
+    QTimer::singleShot(0, window.get(), [this] {
+        window->Preferences().findChild<QLineEdit*>("edNomAxeOx")->setText(QStringLiteral("t"));
+        window->Preferences().accept();
+    });
+    dialogs->oui = false;
+    window->mnPreferencesClick();
+    EXPECT_EQ(window->Document().etat.repere.NomAxeOx, "x"); // "No": only the file changed
+    EXPECT_EQ(document::ReadPreferencesIntoDialog(File()).values.NomAxeOx, "t");
+    QTimer::singleShot(0, window.get(), [this] { window->Preferences().accept(); });
+    dialogs->oui = true;
+    window->mnPreferencesClick();
+    EXPECT_EQ(window->Document().etat.repere.NomAxeOx, "t");
+    EXPECT_TRUE(messages.contains(
+        QStringLiteral("Voulez-vous appliquer ces préférences au dessin en cours ?")));
 }
 
 TEST(TexteVersion, FourPartsOrUnknown) {
