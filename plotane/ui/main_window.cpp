@@ -9,9 +9,12 @@
 #include "plotane/analysis/widgets/rectangle_dialog.h"
 #include "plotane/analysis/widgets/sequence_dialog.h"
 #include "plotane/analysis/widgets/table_dialog.h"
+#include "plotane/curves/widgets/derived_dialogs.h"
+#include "plotane/curves/widgets/family_dialog.h"
 #include "plotane/curves/widgets/functions_dialog.h"
 #include "plotane/curves/widgets/other_options_dialog.h"
 #include "plotane/curves/widgets/parametric_dialog.h"
+#include "plotane/curves/widgets/point_curves_dialog.h"
 #include "plotane/curves/widgets/polar_dialog.h"
 #include "plotane/document/mail/mail_dialog.h"
 #include "plotane/document/preferences/load_preferences.h"
@@ -130,6 +133,10 @@ void TfmDessin::BuildMenus() {
              on(&TfmDessin::mnParametriqueClick));
     Commande(definir, "mnPolaire", S("Courbe polaire r=f(t)"), {}, on(&TfmDessin::mnPolaireClick));
     const std::map<std::string, Action> analyse{
+        {"Courbe définie point par point", on(&TfmDessin::mnPointParPointClick)},
+        {"Dérivée d'une fonction donnée", on(&TfmDessin::mnDeriveeClick)},
+        {"Primitive d'une fonction donnée", on(&TfmDessin::mnPrimitiveClick)},
+        {"Famille de fonctions f&p(x)", on(&TfmDessin::mnFamilleClick)},
         {"&Droite", on(&TfmDessin::mnDroiteClick)},
         {"&Schéma", on(&TfmDessin::mnSchemaClick)},
         {"Suite numérique ...", on(&TfmDessin::mnSuiteRecurrenteClick)},
@@ -221,12 +228,14 @@ void TfmDessin::BuildToolBars() {
     Bouton(definir, "COURBE1", S("Définir une fonction"), on(&TfmDessin::mnFonctionClick));
     Bouton(definir, "COURBE2", S("Définir une représentation paramétrique"),
            on(&TfmDessin::mnParametriqueClick));
-    Bouton(definir, "FAMILLE", S("Définir une famille de fonctions"), none);
+    Bouton(definir, "FAMILLE", S("Définir une famille de fonctions"),
+           on(&TfmDessin::mnFamilleClick));
     Bouton(definir, "AUGMENTER", S("Augmenter les unités de 0,5 cm"), none);
     Bouton(definir, "DIMINUER", S("Diminuer les unités de 0,5 cm"), none);
     Bouton(definir, "DROITES", S("Définir une droite"), on(&TfmDessin::mnDroiteClick));
     Bouton(definir, "SCHEMA", S("Définir un schéma"), on(&TfmDessin::mnSchemaClick));
-    Bouton(definir, "COURBE3", S("Définir une courbe point par point"), none);
+    Bouton(definir, "COURBE3", S("Définir une courbe point par point"),
+           on(&TfmDessin::mnPointParPointClick));
     Bouton(definir, "STAT1", S("Définir une série statistique simple"),
            on(&TfmDessin::mnStatistiques1VarClick));
     Bouton(definir, "STAT2", S("Définir une série statistique double"),
@@ -247,9 +256,11 @@ void TfmDessin::BuildToolBars() {
     Bouton(definir, "LATEX", S("Définir une expression en LaTeX"), none);
     Bouton(definir, "COURBEPOLAIRE", S("Définir une courbe polaire"),
            on(&TfmDessin::mnPolaireClick));
-    Bouton(definir, "DERIVEE", S("Tracer la courbe de la dérivée d'une fonction donnée"), none);
+    Bouton(definir, "DERIVEE", S("Tracer la courbe de la dérivée d'une fonction donnée"),
+           on(&TfmDessin::mnDeriveeClick));
     Bouton(definir, "PRIMITIVE",
-           S("Tracer la primitive d'une fonction donnée, passant par un point donné"), none);
+           S("Tracer la primitive d'une fonction donnée, passant par un point donné"),
+           on(&TfmDessin::mnPrimitiveClick));
 
     QToolBar* preferences = addToolBar(S("Préférences"));
     cbZoom_->setObjectName(QStringLiteral("cbZoom"));
@@ -285,6 +296,13 @@ void TfmDessin::CreateDialogs() {
     schema_->SetMessageSink(sink);
     listePolaires_ = new curves::TfmListeCourbesPolaires(*autresOptions_, this);
     listePolaires_->SetMessageSink(sink);
+    pointParPoint_ = new curves::TfmPointParPoint(this);
+    famille_ = new curves::TfmFamille(this);
+    famille_->SetMessageSink(sink);
+    derivee_ = new curves::TfmDerivee(this);
+    derivee_->SetMessageSink(sink);
+    primitive_ = new curves::TfmPrimitive(this);
+    primitive_->SetMessageSink(sink);
     suites_ = new analysis::TfmSuites(this);
     integrale_ = new analysis::TfmIntegrale(this);
     equation_ = new analysis::TfmEquation(this);
@@ -451,6 +469,32 @@ void TfmDessin::mnParametriqueClick() {
 
 void TfmDessin::mnPolaireClick() {
     if (listePolaires_->Editer(dessin_.courbes.Polaires)) Modifier();
+    Redessiner();
+}
+
+void TfmDessin::mnPointParPointClick() {
+    if (pointParPoint_->Editer(dessin_.pointParPoint)) Modifier();
+    Redessiner();
+}
+
+void TfmDessin::mnFamilleClick() {
+    if (!famille_->Editer(dessin_.famille)) return;
+    Modifier();
+    // Only this redraw shows the family member by member.
+    dessin_.montrerProgressionFamille = true;
+    Redessiner();
+    dessin_.montrerProgressionFamille = false;
+}
+
+void TfmDessin::mnDeriveeClick() {
+    if (!derivee_->Editer(dessin_.derivee)) return;
+    Modifier();
+    Redessiner();
+}
+
+void TfmDessin::mnPrimitiveClick() {
+    if (!primitive_->Editer(dessin_.primitive)) return;
+    Modifier();
     Redessiner();
 }
 

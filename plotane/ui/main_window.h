@@ -32,9 +32,13 @@ class TfmTableValeurs;
 } // namespace plotane::analysis
 namespace plotane::curves {
 class TfmAutresOptions;
+class TfmDerivee;
+class TfmFamille;
 class TfmListeCourbesParametrees;
 class TfmListeCourbesPolaires;
 class TfmListeFonctions;
+class TfmPointParPoint;
+class TfmPrimitive;
 } // namespace plotane::curves
 
 namespace plotane::document {
@@ -86,12 +90,20 @@ public:
     }
     [[nodiscard]] curves::TfmListeCourbesPolaires& ListePolaires() { return *listePolaires_; }
     [[nodiscard]] figures::TfmSchema& Schema() { return *schema_; }
+    [[nodiscard]] curves::TfmPointParPoint& PointParPoint() { return *pointParPoint_; }
+    [[nodiscard]] curves::TfmFamille& Famille() { return *famille_; }
+    [[nodiscard]] curves::TfmDerivee& Derivee() { return *derivee_; }
+    [[nodiscard]] curves::TfmPrimitive& Primitive() { return *primitive_; }
 
     // The commands, as the menus and the tool bars run them.
     void mnRepereClick();
     void mnFonctionClick();
     void mnParametriqueClick();
     void mnPolaireClick();
+    void mnPointParPointClick();
+    void mnFamilleClick();
+    void mnDeriveeClick();
+    void mnPrimitiveClick();
     void mnDroiteClick();
     void mnSchemaClick();
     void mnSuiteRecurrenteClick();
@@ -170,6 +182,10 @@ private:
     figures::TfmDroites* droites_ = nullptr;
     figures::TfmSchema* schema_ = nullptr;
     curves::TfmListeCourbesPolaires* listePolaires_ = nullptr;
+    curves::TfmPointParPoint* pointParPoint_ = nullptr;
+    curves::TfmFamille* famille_ = nullptr;
+    curves::TfmDerivee* derivee_ = nullptr;
+    curves::TfmPrimitive* primitive_ = nullptr;
     analysis::TfmSuites* suites_ = nullptr;
     analysis::TfmIntegrale* integrale_ = nullptr;
     analysis::TfmEquation* equation_ = nullptr;

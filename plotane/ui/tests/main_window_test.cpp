@@ -1,8 +1,12 @@
 #include "plotane/ui/main_window.h"
 
 #include "platform/canvas/qt_canvas.h"
+#include "platform/grid/data_grid.h"
 #include "plotane/curves/widgets/decimal_line_edit.h"
+#include "plotane/curves/widgets/derived_dialogs.h"
+#include "plotane/curves/widgets/family_dialog.h"
 #include "plotane/curves/widgets/functions_dialog.h"
+#include "plotane/curves/widgets/point_curves_dialog.h"
 #include "plotane/document/mail/mail_dialog.h"
 #include "plotane/document/preferences/load_preferences.h"
 #include "plotane/document/preferences/preferences_dialog.h"
@@ -12,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -141,7 +146,14 @@ TEST_F(MainWindow, MenusOfKindsNotBuiltYetAreVisibleButDisabled) {
         {"&Fonction f(x)", true, QKeySequence(Qt::CTRL | Qt::Key_F)},
         {"Représentation &paramétrique x(t), y(t)", true, {}},
         {"Courbe polaire r=f(t)", true, {}},
-        {"Famille de fonctions f&p(x)", false, {}},
+        {"Famille de fonctions f&p(x)", true, {}},
+        {"Courbe définie point par point", true, {}},
+        {"Dérivée d'une fonction donnée", true, {}},
+        {"Primitive d'une fonction donnée", true, {}},
+        {"Définir une famille de fonctions", true, {}},
+        {"Définir une courbe point par point", true, {}},
+        {"Tracer la courbe de la dérivée d'une fonction donnée", true, {}},
+        {"Tracer la primitive d'une fonction donnée, passant par un point donné", true, {}},
         {"&Droite", true, {}},
         {"&Schéma", true, {}},
         {"Définir une droite", true, {}},
@@ -208,6 +220,59 @@ TEST_F(MainWindow, AFigureMadeInTheEditorIsDrawnAndMarksTheDrawingChanged) {
     EXPECT_TRUE(d.Modifie);
     EXPECT_TRUE(InkNear(3, 2)) << "the plus of A";
     EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(MainWindow, EachCurveKindEnteredInItsDialogIsDrawnAndMarksTheDrawingChanged) {
+    const std::pair<double, double> checked[] = {{1.5, 1.5},  {1.5, 3},     {1.5, 4.5},
+                                                 {0.5, 0.75}, {-1.5, 3.25}, {-3, -2}};
+    for (const auto& [x, y] : checked) ASSERT_FALSE(InkNear(x, y)) << x << " " << y;
+    QTimer::singleShot(0, window.get(), [this] {
+        curves::TfmFamille& dialog = window->Famille();
+        dialog.Expression()->setText(QStringLiteral("p*x"));
+        for (const auto& [index, text] : {std::pair{0, "1"}, std::pair{1, "3"}}) {
+            dialog.Borne(index)->setText(QString::fromLatin1(text));
+            emit dialog.Borne(index)->left();
+        }
+        dialog.findChild<QCheckBox*>(QStringLiteral("cbVoirProgression"))->setChecked(false);
+        dialog.btOKClick();
+    });
+    window->mnFamilleClick();
+    EXPECT_TRUE(window->Document().Modifie);
+    for (const double p : {1.0, 2.0, 3.0}) EXPECT_TRUE(InkNear(1.5, 1.5 * p)) << p;
+
+    window->Document().Modifie = false;
+    QTimer::singleShot(0, window.get(), [this] {
+        window->Derivee().Expression()->setText(QStringLiteral("x^3"));
+        window->Derivee().btOKClick();
+    });
+    window->mnDeriveeClick();
+    EXPECT_TRUE(window->Document().Modifie);
+    EXPECT_TRUE(InkNear(0.5, 0.75)) << "3x^2 at 0.5";
+
+    QTimer::singleShot(0, window.get(), [this] {
+        curves::TfmPrimitive& dialog = window->Primitive();
+        dialog.Expression()->setText(QStringLiteral("2*x"));
+        dialog.X()->setText(QStringLiteral("0"));
+        dialog.Y()->setText(QStringLiteral("1"));
+        dialog.btOKClick();
+    });
+    window->mnPrimitiveClick();
+    EXPECT_TRUE(InkNear(-1.5, 3.25)) << "x^2+1 at -1.5";
+
+    QTimer::singleShot(0, window.get(), [this] {
+        curves::TfmPointParPoint& dialog = window->PointParPoint();
+        dialog.SelectType(curves::TfmPointParPoint::Pentes);
+        platform::CellTableModel& grid = dialog.Grid().Model();
+        for (const auto& [row, x, y] : {std::tuple{1, "-4", "-2"}, std::tuple{2, "-2", "-2"}}) {
+            grid.SetCell(1, row, x);
+            grid.SetCell(2, row, y);
+            grid.SetCell(3, row, "0");
+        }
+        dialog.btOKClick();
+    });
+    window->mnPointParPointClick();
+    EXPECT_TRUE(InkNear(-3, -2)) << "the flat arc between the two points";
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(MainWindow, ProgressionShowsTheImageWhileItIsPainted) {

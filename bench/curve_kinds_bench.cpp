@@ -1,0 +1,184 @@
+// Speed of the family (11 members), the derivative and the primitive drawn by
+// their redraw steps into the screen image, against a raw QPainter pass over
+// the very same polylines (the floor); and the heavy drawing of ten functions
+// with the family, derivative and primitive, whole redraw. Processor time.
+#include "platform/canvas/qt_canvas.h"
+#include "platform/canvas/recording_canvas.h"
+#include "plotane/curves/function_slots.h"
+#include "plotane/ui/redraw_pipeline.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using plotane::ui::Dessin;
+using plotane::ui::EtapeDessin;
+
+const char* const kFonctions[] = {"x^2-1", "tan(x)",      "1/x",      "sin(x)*3", "exp(x/3)-2",
+                                  "ln(x)", "racine(x+5)", "x^3/10-x", "cos(2*x)", "abs(x)-4"};
+
+// The default frame; the family p*x^2 for p from -5 to 5, the derivative of
+// x^3 and the primitive of 2x through (0, 1); with `fonctions` the ten
+// functions as well.
+Dessin MakeDessin(bool fonctions) {
+    Dessin d;
+    d.etat.context.DpiEcranX = 96;
+    d.etat.context.DpiEcranY = 96;
+    plotane::curves::ResetCourbes(d.courbes, d.etat.optionsTrace);
+    if (fonctions) {
+        for (std::size_t i = 0; i < 10; ++i) {
+            d.courbes.Fonctions[i].Expression = kFonctions[i];
+            d.courbes.Fonctions[i].Dessinee = true;
+        }
+    }
+    plotane::curves::CompileFunctionSlots(d.courbes.Fonctions);
+    d.famille.Expression = "p*x^2";
+    d.famille.VoirProgression = false;
+    d.derivee.Expression = "x^3";
+    d.primitive = {.Expression = "2*x", .X = "0", .Y = "1"};
+    return d;
+}
+
+// Only the page and the steps of these kinds.
+plotane::ui::RedrawPipeline KindsOnly() {
+    plotane::ui::RedrawPipeline pipeline;
+    for (int step = 1; step <= plotane::ui::kNombreEtapes; ++step) {
+        const auto etape = static_cast<EtapeDessin>(step);
+        if (etape != EtapeDessin::PreparerPage && etape != EtapeDessin::Famille &&
+            etape != EtapeDessin::DeriveePrimitive)
+            pipeline.SetEtape(etape, {});
+    }
+    return pipeline;
+}
+
+int ImageSide(const Dessin& d) {
+    return plotane::frame::ScreenImageSidePx(d.etat.context, d.etat.repere.Zoom);
+}
+
+QImage Redraw(Dessin& d, const plotane::ui::RedrawPipeline& pipeline) {
+    plotane::ui::PreparerPage(d);
+    const int side = ImageSide(d);
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    platform::QtCanvas canvas(painter, plotane::frame::FontDpi(d.etat.context));
+    d.etat.context.CanvasCourant = &canvas;
+    plotane::ui::DrawingMessages messages;
+    plotane::ui::RedrawContext context{d, messages, {}};
+    pipeline.Redessiner(context);
+    d.etat.context.CanvasCourant = nullptr;
+    painter.end();
+    return image;
+}
+
+std::vector<platform::RecordedCall> Record(Dessin& d, const plotane::ui::RedrawPipeline& pipeline) {
+    plotane::ui::PreparerPage(d);
+    platform::RecordingCanvas recorder(96);
+    d.etat.context.CanvasCourant = &recorder;
+    plotane::ui::DrawingMessages messages;
+    plotane::ui::RedrawContext context{d, messages, {}};
+    pipeline.Redessiner(context);
+    d.etat.context.CanvasCourant = nullptr;
+    return recorder.Calls();
+}
+
+// The floor: the recorded polylines and lines straight to a QPainter.
+QImage RawReplay(const std::vector<platform::RecordedCall>& calls, int side) {
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    std::vector<QPoint> points;
+    platform::Pen pen{.colour = 0xFFFFFFFF};
+    for (const platform::RecordedCall& call : calls) {
+        if (call.kind != platform::CallKind::Polyline && call.kind != platform::CallKind::Line)
+            continue;
+        if (!(call.pen == pen)) {
+            pen = call.pen;
+            QPen q(platform::ToQColor(pen.colour));
+            q.setWidth(std::max(1, pen.width));
+            q.setCapStyle(pen.width > 1 ? Qt::RoundCap : Qt::FlatCap);
+            painter.setPen(q);
+        }
+        points.clear();
+        for (const auto& p : call.points) points.emplace_back(p.x, p.y);
+        painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+    }
+    painter.end();
+    return image;
+}
+
+void BM_FamilleDeriveePrimitive(benchmark::State& state) {
+    Dessin d = MakeDessin(false);
+    const auto pipeline = KindsOnly();
+    for (auto _ : state) benchmark::DoNotOptimize(Redraw(d, pipeline));
+}
+
+void BM_RawQPainter(benchmark::State& state) {
+    Dessin d = MakeDessin(false);
+    const auto calls = Record(d, KindsOnly());
+    const int side = ImageSide(d);
+    for (auto _ : state) benchmark::DoNotOptimize(RawReplay(calls, side));
+}
+
+void BM_DessinLourd(benchmark::State& state) {
+    Dessin d = MakeDessin(true);
+    const plotane::ui::RedrawPipeline pipeline;
+    for (auto _ : state) benchmark::DoNotOptimize(Redraw(d, pipeline));
+}
+
+BENCHMARK(BM_FamilleDeriveePrimitive)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawQPainter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DessinLourd)->Unit(benchmark::kMillisecond);
+
+double CpuMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double MillisecondsPerRun(const std::function<void()>& run) {
+    constexpr int kRuns = 30;
+    run();
+    const double start = CpuMilliseconds();
+    for (int i = 0; i < kRuns; ++i) run();
+    return (CpuMilliseconds() - start) / kRuns;
+}
+
+void PrintComparison() {
+    Dessin d = MakeDessin(false);
+    const auto pipeline = KindsOnly();
+    const auto calls = Record(d, pipeline);
+    const int side = ImageSide(d);
+    const double kinds = MillisecondsPerRun([&] { (void)Redraw(d, pipeline); });
+    const double floor = MillisecondsPerRun([&] { (void)RawReplay(calls, side); });
+    const double blank = MillisecondsPerRun([&] { (void)RawReplay({}, side); });
+    Dessin lourd = MakeDessin(true);
+    const plotane::ui::RedrawPipeline all;
+    const double heavy = MillisecondsPerRun([&] { (void)Redraw(lourd, all); });
+    std::printf("Default frame, image %d px, %zu primitives (processor time per redraw):\n"
+                "  family of 11, derivative, primitive   %7.2f ms\n"
+                "  raw QPainter, same polylines          %7.2f ms   ratio %.2f\n"
+                "  (blank image alone                    %7.2f ms)\n"
+                "  ten functions with them, all steps    %7.2f ms\n",
+                side, calls.size(), kinds, floor, kinds / floor, blank, heavy);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    PrintComparison();
+    return 0;
+}
