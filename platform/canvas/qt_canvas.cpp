@@ -24,6 +24,17 @@ QPolygon ToPolygon(std::span<const Point> points) {
     return polygon;
 }
 
+// Pixel devices show the picture as it is drawn; other devices (printers, PDF,
+// recorded pictures) keep the aliased shapes they have always had.
+bool IsPixelDevice(const QPaintDevice* device) {
+    if (device == nullptr) return false;
+    const int type = device->devType();
+    return type == QInternal::Image || type == QInternal::Pixmap || type == QInternal::Widget;
+}
+
+// In antialiased drawing pixel (x, y) spans x..x+1: its centre is half a pixel in.
+constexpr double kPixelCentre = 0.5;
+
 Qt::PenStyle ToQtStyle(PenStyle style) {
     switch (style) {
     case PenStyle::Solid:
@@ -93,8 +104,8 @@ Colour FromQColor(const QColor& colour) {
                       static_cast<std::uint8_t>(colour.blue()));
 }
 
-QtCanvas::QtCanvas(QPainter& painter, int fontDpi) : painter_(painter), fontDpi_(fontDpi) {
-    painter_.setRenderHint(QPainter::Antialiasing, false);
+QtCanvas::QtCanvas(QPainter& painter, int fontDpi)
+    : painter_(painter), fontDpi_(fontDpi), smooth_(IsPixelDevice(painter.device())) {
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
     ApplyPen();
     ApplyBrush();
@@ -114,7 +125,8 @@ void QtCanvas::ApplyPen() {
     QPen qtPen(ToQColor(colour));
     qtPen.setWidth(std::max(1, pen_.width));
     qtPen.setStyle(ToQtStyle(pen_.style));
-    qtPen.setCapStyle(pen_.width > 1 ? Qt::RoundCap : Qt::FlatCap);
+    // Square ends put a blended one-pixel line's end points in full, as aliased lines do.
+    qtPen.setCapStyle(pen_.width > 1 ? Qt::RoundCap : (smooth_ ? Qt::SquareCap : Qt::FlatCap));
     qtPen.setJoinStyle(Qt::RoundJoin);
     painter_.setPen(qtPen);
     const bool rasterOps = painter_.paintEngine() != nullptr &&
@@ -122,6 +134,18 @@ void QtCanvas::ApplyPen() {
     painter_.setCompositionMode(pen_.mode == PenMode::NotXor && rasterOps
                                     ? QPainter::RasterOp_NotSourceXorDestination
                                     : QPainter::CompositionMode_SourceOver);
+    // Blended edges would not cancel out when exclusive-or drawing is repeated.
+    painter_.setRenderHint(QPainter::Antialiasing, smooth_ && pen_.mode != PenMode::NotXor);
+}
+
+QPointF QtCanvas::At(Point p) const {
+    const double shift = smooth_ ? kPixelCentre : 0.0;
+    return {p.x + shift, p.y + shift};
+}
+
+QRectF QtCanvas::OutlineBox(const Rect& rect) const {
+    const QRectF box(DeviceRect(rect));
+    return smooth_ ? box.translated(kPixelCentre, kPixelCentre) : box;
 }
 
 void QtCanvas::SetBrush(const Brush& brush) {
@@ -154,12 +178,20 @@ void QtCanvas::SetFont(const Font& font) {
 }
 
 void QtCanvas::Line(Point from, Point to) {
-    painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+    if (smooth_) {
+        painter_.drawLine(At(from), At(to));
+    } else {
+        painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+    }
 }
 
 void QtCanvas::Rectangle(const Rect& rect) {
     if (rect.right <= rect.left || rect.bottom <= rect.top) return;
-    painter_.drawRect(DeviceRect(rect));
+    if (smooth_) {
+        painter_.drawRect(OutlineBox(rect));
+    } else {
+        painter_.drawRect(DeviceRect(rect));
+    }
 }
 
 void QtCanvas::FillRect(const Rect& rect) {
@@ -172,7 +204,11 @@ void QtCanvas::FillRect(const Rect& rect) {
 void QtCanvas::Ellipse(const Rect& bounds) {
     const QRect box = DeviceRect(bounds);
     if (box.width() > 0 && box.height() > 0) {
-        painter_.drawEllipse(box);
+        if (smooth_) {
+            painter_.drawEllipse(OutlineBox(bounds));
+        } else {
+            painter_.drawEllipse(box);
+        }
         return;
     }
     // Qt draws nothing for an ellipse one pixel across; the canvas draws that pixel.
@@ -185,7 +221,7 @@ void QtCanvas::Ellipse(const Rect& bounds) {
 }
 
 void QtCanvas::Arc(const Rect& bounds, Point start, Point end) {
-    const QRectF box(DeviceRect(bounds));
+    const QRectF box = OutlineBox(bounds);
     const double from = ParametricDegrees(box, start);
     const double sweep = CounterClockwiseSweep(from, ParametricDegrees(box, end));
     QPainterPath path;
@@ -196,7 +232,7 @@ void QtCanvas::Arc(const Rect& bounds, Point start, Point end) {
 }
 
 void QtCanvas::Pie(const Rect& bounds, Point start, Point end) {
-    const QRectF box(DeviceRect(bounds));
+    const QRectF box = OutlineBox(bounds);
     const double from = ParametricDegrees(box, start);
     const double sweep = CounterClockwiseSweep(from, ParametricDegrees(box, end));
     QPainterPath path;
@@ -208,21 +244,34 @@ void QtCanvas::Pie(const Rect& bounds, Point start, Point end) {
 
 void QtCanvas::Polygon(std::span<const Point> points) {
     if (points.size() < 2) return;
-    painter_.drawPolygon(ToPolygon(points));
+    if (smooth_) {
+        painter_.drawPolygon(ToPolygonF(points));
+    } else {
+        painter_.drawPolygon(ToPolygon(points));
+    }
 }
 
 void QtCanvas::Polyline(std::span<const Point> points) {
     if (points.size() < 2) return;
-    painter_.drawPolyline(ToPolygon(points));
+    if (smooth_) {
+        painter_.drawPolyline(ToPolygonF(points));
+    } else {
+        painter_.drawPolyline(ToPolygon(points));
+    }
+}
+
+QPolygonF QtCanvas::ToPolygonF(std::span<const Point> points) const {
+    QPolygonF polygon;
+    polygon.reserve(static_cast<qsizetype>(points.size()));
+    for (const auto& p : points) polygon.append(At(p));
+    return polygon;
 }
 
 void QtCanvas::PolyBezier(std::span<const Point> points) {
     if (points.size() < 4) return;
-    QPainterPath path(QPointF(points[0].x, points[0].y));
-    for (std::size_t i = 1; i + 2 < points.size(); i += 3) {
-        path.cubicTo(QPointF(points[i].x, points[i].y), QPointF(points[i + 1].x, points[i + 1].y),
-                     QPointF(points[i + 2].x, points[i + 2].y));
-    }
+    QPainterPath path(At(points[0]));
+    for (std::size_t i = 1; i + 2 < points.size(); i += 3)
+        path.cubicTo(At(points[i]), At(points[i + 1]), At(points[i + 2]));
     painter_.save();
     painter_.setBrush(Qt::NoBrush);
     painter_.drawPath(path);

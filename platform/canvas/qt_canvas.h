@@ -5,16 +5,24 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPolygonF>
 
 namespace platform {
 
 // Draws through a QPainter on whatever device it was opened on (an image, a
-// printer, a PDF writer). Shapes are drawn without antialiasing so that pixels
-// land where the integer coordinates say; text keeps Qt's antialiasing.
+// printer, a PDF writer). On pixel devices (images, pixmaps, widgets) shapes
+// are antialiased, with integer coordinates at pixel centres so that
+// horizontal and vertical one-pixel lines stay sharp; exclusive-or drawing
+// stays aliased so that drawing twice restores the picture. Printers, PDF
+// writers and pictures get the same aliased shapes as before: their output
+// is resolved by the device. Text is antialiased everywhere.
 class QtCanvas final : public Canvas {
 public:
     // fontDpi: the resolution that turns font points into device pixels.
     QtCanvas(QPainter& painter, int fontDpi);
+
+    // Whether shapes are antialiased on this painter's device.
+    [[nodiscard]] bool Smooth() const { return smooth_; }
 
     void SetPen(const Pen& pen) override;
     void SetBrush(const Brush& brush) override;
@@ -39,9 +47,13 @@ public:
 private:
     void ApplyPen();
     void ApplyBrush();
+    [[nodiscard]] QPointF At(Point p) const;
+    [[nodiscard]] QRectF OutlineBox(const Rect& rect) const;
+    [[nodiscard]] QPolygonF ToPolygonF(std::span<const Point> points) const;
 
     QPainter& painter_;
     int fontDpi_;
+    bool smooth_;
     Pen pen_;
     Brush brush_;
     Font font_;

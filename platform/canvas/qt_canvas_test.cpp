@@ -1,9 +1,13 @@
 #include "platform/canvas/qt_canvas.h"
 
 #include <QGuiApplication>
+#include <QPicture>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 
 namespace platform {
 namespace {
@@ -22,7 +26,78 @@ protected:
     static Colour At(const QImage& image, int x, int y) {
         return FromQColor(image.pixelColor(x, y));
     }
+
+    // Closer to the ink than to the background: where a blended stroke passes.
+    static bool Inked(const QImage& image, int x, int y, Colour ink, Colour background) {
+        const auto distance = [](Colour a, Colour b) {
+            return std::abs(RedOf(a) - RedOf(b)) + std::abs(GreenOf(a) - GreenOf(b)) +
+                   std::abs(BlueOf(a) - BlueOf(b));
+        };
+        const Colour pixel = At(image, x, y);
+        return distance(pixel, ink) < distance(pixel, background);
+    }
+
+    // Pixels that are neither the background nor the ink: blended edges.
+    static int Blended(const QImage& image, Colour background, Colour ink) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (At(image, x, y) != background && At(image, x, y) != ink) ++count;
+        return count;
+    }
+
+    static void DrawDiagonalAndDisc(Canvas& canvas) {
+        canvas.SetPen({.colour = colours::Black});
+        canvas.SetBrush({.colour = colours::Black});
+        canvas.Line({2, 3}, {37, 21});
+        canvas.Ellipse({10, 24, 30, 38});
+    }
 };
+
+TEST_F(QtCanvasTest, ShapesAreSmoothOnImagesAndKeepTheirSharpEdges) {
+    ImageCanvas image(40, 40, 96, colours::White);
+    auto& canvas = image.Surface();
+    ASSERT_TRUE(dynamic_cast<QtCanvas&>(canvas).Smooth());
+    DrawDiagonalAndDisc(canvas);
+    // A one-pixel horizontal and vertical line still fill whole pixels.
+    canvas.Line({1, 39}, {39, 39});
+    canvas.Line({39, 1}, {39, 39});
+    const QImage picture = image.Finish();
+    EXPECT_GT(Blended(picture, colours::White, colours::Black), 20);
+    EXPECT_EQ(At(picture, 20, 31), colours::Black); // inside the disc
+    for (int i = 2; i < 38; ++i) {
+        EXPECT_EQ(At(picture, i, 39), colours::Black) << i;
+        EXPECT_EQ(At(picture, i, 38), colours::White) << i;
+        EXPECT_EQ(At(picture, 39, i), colours::Black) << i;
+    }
+}
+
+TEST_F(QtCanvasTest, RecordedPicturesAndPrintersKeepAliasedShapes) {
+    QPicture recorded;
+    {
+        QPainter painter(&recorded);
+        QtCanvas canvas(painter, 96);
+        EXPECT_FALSE(canvas.Smooth());
+        DrawDiagonalAndDisc(canvas);
+    }
+    QImage replayed(40, 40, QImage::Format_RGB32);
+    replayed.fill(Qt::white);
+    {
+        QPainter painter(&replayed);
+        painter.drawPicture(0, 0, recorded);
+    }
+    EXPECT_EQ(Blended(replayed, colours::White, colours::Black), 0);
+
+    QTemporaryDir folder;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("page.pdf")));
+    QPainter painter(&printer);
+    QtCanvas canvas(painter, printer.resolution());
+    DrawDiagonalAndDisc(canvas);
+    EXPECT_FALSE(canvas.Smooth());
+    EXPECT_FALSE(painter.testRenderHint(QPainter::Antialiasing));
+}
 
 TEST_F(QtCanvasTest, RectangleLeavesOutTheRightColumnAndBottomRow) {
     ImageCanvas image(20, 20, 96, colours::White);
@@ -31,8 +106,11 @@ TEST_F(QtCanvasTest, RectangleLeavesOutTheRightColumnAndBottomRow) {
     canvas.SetBrush({.colour = colours::Red});
     canvas.Rectangle({2, 3, 10, 12});
     const QImage picture = image.Finish();
-    EXPECT_EQ(At(picture, 2, 3), colours::Black);
-    EXPECT_EQ(At(picture, 9, 11), colours::Black);
+    // Corners are blended where the two sides meet.
+    EXPECT_TRUE(Inked(picture, 2, 3, colours::Black, colours::White));
+    EXPECT_TRUE(Inked(picture, 9, 11, colours::Black, colours::White));
+    EXPECT_EQ(At(picture, 5, 3), colours::Black);
+    EXPECT_EQ(At(picture, 9, 7), colours::Black);
     EXPECT_EQ(At(picture, 10, 11), colours::White);
     EXPECT_EQ(At(picture, 9, 12), colours::White);
     EXPECT_EQ(At(picture, 5, 6), colours::Red);
@@ -63,7 +141,7 @@ TEST_F(QtCanvasTest, AnArcIsNotFilledWhateverTheBrush) {
     // The upper half of a circle, from its right end to its left end.
     canvas.Arc({0, 0, 40, 40}, {39, 20}, {0, 20});
     const QImage picture = image.Finish();
-    EXPECT_EQ(At(picture, 20, 0), colours::Black);
+    EXPECT_TRUE(Inked(picture, 20, 0, colours::Black, colours::White));
     EXPECT_EQ(At(picture, 20, 10), colours::White);
 }
 
@@ -162,11 +240,16 @@ TEST_F(QtCanvasTest, NotXorDrawnTwiceRestoresThePicture) {
     canvas.SetPen({.colour = colours::Black, .mode = PenMode::NotXor});
     canvas.Line({0, 5}, {9, 5});
     canvas.Line({0, 5}, {9, 5});
+    // A slanted stroke is not blended, or its edges would stay behind.
+    canvas.Line({0, 9}, {9, 6});
+    canvas.Line({0, 9}, {9, 6});
     canvas.SetPen({.colour = colours::Black, .mode = PenMode::NotCopy});
     canvas.Line({0, 2}, {9, 2});
     const QImage picture = image.Finish();
     EXPECT_EQ(At(picture, 4, 5), colours::Yellow);
     EXPECT_EQ(At(picture, 4, 2), colours::White);
+    for (int x = 0; x < 10; ++x)
+        for (int y = 6; y < 10; ++y) EXPECT_EQ(At(picture, x, y), colours::Yellow) << x << "," << y;
 }
 
 TEST_F(QtCanvasTest, NotXorWithBlackInvertsOnce) {
@@ -224,7 +307,7 @@ TEST_F(QtCanvasTest, BezierPassesThroughItsEndsAndPixelsIgnoreThePenMode) {
     canvas.SetPen({.colour = colours::Black, .mode = PenMode::NotXor});
     canvas.SetPixel({15, 20}, colours::Red);
     const QImage picture = image.Finish();
-    EXPECT_EQ(At(picture, 2, 24), colours::Black);
+    EXPECT_TRUE(Inked(picture, 2, 24, colours::Black, colours::White));
     EXPECT_EQ(At(picture, 15, 15), colours::White); // the curve bulges upwards, unfilled
     EXPECT_EQ(At(picture, 15, 20), colours::Red);
 }

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numbers>
 
 namespace plotane::curves {
@@ -42,13 +43,20 @@ protected:
         return image.Finish();
     }
 
+    // Black ink, or black blended into the white paper at a smoothed edge.
+    static bool Inked(const QColor& c) {
+        const int darkest = std::min({c.red(), c.green(), c.blue()});
+        const int lightest = std::max({c.red(), c.green(), c.blue()});
+        return lightest < 128 && lightest - darkest < 16;
+    }
+
     bool InkNear(const QImage& image, double x, double y, int radius = 1) const {
         const auto map = state.Mapping();
         const int px = map.WorldToPixelX(x);
         const int py = map.WorldToPixelY(y);
         for (int dy = -radius; dy <= radius; ++dy) {
             for (int dx = -radius; dx <= radius; ++dx) {
-                if (platform::FromQColor(image.pixelColor(px + dx, py + dy)) == Black) return true;
+                if (Inked(image.pixelColor(px + dx, py + dy))) return true;
             }
         }
         return false;
@@ -82,8 +90,8 @@ TEST_F(CurveRender, ClosedEndIsADiscBeyondTheCurve) {
     const auto map = state.Mapping();
     const int px = map.WorldToPixelX(2);
     const int py = map.WorldToPixelY(4);
-    EXPECT_EQ(platform::FromQColor(image.pixelColor(px + 2, py)), Black);
-    EXPECT_EQ(platform::FromQColor(image.pixelColor(px + 2, py + 1)), Black);
+    EXPECT_TRUE(Inked(image.pixelColor(px + 2, py)));
+    EXPECT_TRUE(Inked(image.pixelColor(px + 2, py + 1)));
     EXPECT_FALSE(InkNear(image, 2.3, 2.3 * 2.3, 1));
 }
 

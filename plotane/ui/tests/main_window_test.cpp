@@ -25,6 +25,7 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <fstream>
 
@@ -101,14 +102,17 @@ protected:
             window->Image().pixelColor(map.WorldToPixelX(x), map.WorldToPixelY(y)));
     }
 
-    // A curve pixel within one pixel of the point.
+    // A curve pixel within one pixel of the point: black, or black blended
+    // into the paper at the curve's smoothed edge.
     bool InkNear(double x, double y) const {
         const auto map = window->Document().etat.Mapping();
         for (int dy = -1; dy <= 1; ++dy) {
             for (int dx = -1; dx <= 1; ++dx) {
                 const QColor c = window->Image().pixelColor(map.WorldToPixelX(x) + dx,
                                                             map.WorldToPixelY(y) + dy);
-                if (platform::FromQColor(c) == platform::colours::Black) return true;
+                const int lightest = std::max({c.red(), c.green(), c.blue()});
+                const int darkest = std::min({c.red(), c.green(), c.blue()});
+                if (lightest < 128 && lightest - darkest < 16) return true;
             }
         }
         return false;
