@@ -7,10 +7,13 @@
 #include "plotane/curves/widgets/family_dialog.h"
 #include "plotane/curves/widgets/functions_dialog.h"
 #include "plotane/curves/widgets/point_curves_dialog.h"
+#include "plotane/document/drawing_file.h"
 #include "plotane/document/mail/mail_dialog.h"
 #include "plotane/document/preferences/load_preferences.h"
 #include "plotane/document/preferences/preferences_dialog.h"
 #include "plotane/engine/engine_state.h"
+#include "plotane/figures/widgets/figure_widgets.h"
+#include "plotane/figures/widgets/lines_dialog.h"
 #include "plotane/figures/widgets/schema_dialog.h"
 #include "plotane/ui/about_box.h"
 
@@ -277,6 +280,63 @@ TEST_F(MainWindow, EachCurveKindEnteredInItsDialogIsDrawnAndMarksTheDrawingChang
     window->mnPointParPointClick();
     EXPECT_TRUE(InkNear(-3, -2)) << "the flat arc between the two points";
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(MainWindow, FiguresAndLinesMadeInTheWindowReopenFromTheDrawingFileAsDrawn) {
+    // A teacher's session: an equilateral triangle, its circumscribed circle,
+    // another point-label font, then a line by equation.
+    QTimer::singleShot(0, window.get(), [this] {
+        figures::TfmSchema& schema = window->Schema();
+        schema.SetDialogRunner([](QDialog&) { return true; }); // the defaults: side 6
+        schema.btPolygonesPredefinisClick();
+        schema.SetDialogRunner([](QDialog& dialog) {
+            dialog.findChild<figures::RadioGroup*>(QStringLiteral("rgDefinition"))->SetIndex(3);
+            dialog.findChild<QLineEdit*>(QStringLiteral("edTriangle"))
+                ->setText(QStringLiteral("A,B,C"));
+            return true;
+        });
+        schema.btCercleClick();
+        schema.SetFontChooser([](const platform::Font& font) {
+            platform::Font chosen = font;
+            chosen.face = "DejaVu Serif";
+            chosen.size = 14;
+            chosen.colour = platform::colours::Blue;
+            return std::optional<platform::Font>(chosen);
+        });
+        schema.btPoliceClick();
+        schema.accept();
+    });
+    window->mnSchemaClick();
+    QTimer::singleShot(0, window.get(), [this] {
+        auto* droites = window->findChild<figures::TfmDroites*>();
+        droites->Edit(1)->setText(QStringLiteral("y=0.5x+1"));
+        droites->Quitter(0);
+        droites->btOKClick();
+    });
+    window->mnDroiteClick();
+    ASSERT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+
+    const Dessin& made = window->Document();
+    ASSERT_EQ(made.schema.Objets.size(), 5U); // A, B, C, the triangle, the circle
+    EXPECT_EQ(made.schema.Objets[4], "Cercle,3,A,B,C,0,0,0,15");
+    EXPECT_TRUE(made.droites[0].Visible);
+    EXPECT_TRUE(InkNear(2, 2)) << "y = 0.5x + 1";
+    const std::string bytes = document::EcrireDessin(made);
+    const QImage drawn = window->Image().copy();
+
+    answers = {Reponse::Non};
+    ASSERT_TRUE(window->NouveauDessin());
+    EXPECT_TRUE(window->Document().schema.Objets.empty());
+    EXPECT_NE(window->Image(), drawn);
+
+    document::Dessin& current = window->Document();
+    auto reopened = document::DessinDepuisOctets(bytes, current);
+    ASSERT_TRUE(std::holds_alternative<document::Dessin>(reopened));
+    current = std::get<document::Dessin>(std::move(reopened));
+    EXPECT_EQ(window->Document().etat.repere.PolicePoints.face, "DejaVu Serif");
+    EXPECT_EQ(document::EcrireDessin(window->Document()), bytes);
+    window->Redessiner();
+    EXPECT_EQ(window->Image(), drawn);
 }
 
 TEST_F(MainWindow, ProgressionShowsTheImageWhileItIsPainted) {
