@@ -32,9 +32,14 @@ std::string Cp1252(std::string_view utf8) {
 }
 
 std::string FigureNumber(double value) {
+    return PlainDecimal(value, kSignificantDigits);
+}
+
+std::string PlainDecimal(double value, int significantDigits) {
     if (!std::isfinite(value)) return "0";
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", kSignificantDigits - 1, std::fabs(value));
+    std::snprintf(buffer, sizeof buffer, "%.*e", std::clamp(significantDigits, 1, 17) - 1,
+                  std::fabs(value));
     const std::string_view text(buffer);
     const std::size_t e = text.find('e');
     std::string digits;

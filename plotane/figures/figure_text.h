@@ -17,6 +17,8 @@ std::string Cp1252(std::string_view utf8);
 // constant e, so 1.776E-15 would come back as 1.776·e−15; "0,000000000000001776"
 // cannot be misread.
 std::string FigureNumber(double value);
+// The same plain decimal notation with as many significant digits as asked.
+std::string PlainDecimal(double value, int significantDigits);
 
 // The text without its spaces: names and reference fields are stored so.
 std::string WithoutSpaces(std::string_view text);

@@ -85,6 +85,55 @@ TEST_F(FigureDialogs, APointIsAddedWhenItValidatesAndRefusedWithItsMessageOtherw
     EXPECT_EQ(messages, QStringList{QStringLiteral("Erreur sur l'abscisse du point B")});
 }
 
+TEST_F(FigureDialogs, LeavingAFieldAfterTypingInItWritesThePointInTheOtherCoordinates) {
+    TfmPoint& dialog = schema.Point();
+    const auto edit = [&dialog](const char* name) {
+        return dialog.findChild<curves::DecimalLineEdit*>(QString::fromLatin1(name));
+    };
+    // As the keyboard does: typing marks a field as changed, the program's own
+    // setText does not.
+    const auto type = [](curves::DecimalLineEdit* field, const QString& text) {
+        field->setText(text);
+        field->setModified(true);
+        emit field->left();
+    };
+    type(edit("edAbscisse"), QStringLiteral("1"));
+    type(edit("edOrdonnee"), QStringLiteral("racine(3)"));
+    EXPECT_EQ(edit("edDistance")->text(), QStringLiteral("2"));
+    EXPECT_EQ(edit("edAnglePolaire")->text(), QStringLiteral("60"));
+
+    // Passing through the polar fields keeps the expressions typed.
+    emit edit("edDistance")->left();
+    emit edit("edAnglePolaire")->left();
+    EXPECT_EQ(edit("edOrdonnee")->text(), QStringLiteral("racine(3)"));
+
+    // The fields become the definition as typed: what the program writes in
+    // them reads back through the engine as the same number.
+    const struct {
+        const char* distance;
+        const char* angle;
+        const char* x;
+        const char* y;
+    } polar[] = {
+        {"2", "90", "0", "2"}, // 2 cos 90° is 1,2·10⁻¹⁶ in doubles
+        {"0,000001", "30", "0,0000008660254038", "0,0000005"},
+        {"1000000", "180", "-1000000", "0"},
+    };
+    // A point loaded for "&Modifier" shows its polar coordinates too.
+    dialog.Charger(*ParsePointLine("Point A,0,0;-3;1,1,0,0,0"));
+    EXPECT_EQ(edit("edDistance")->text(), QStringLiteral("3"));
+    EXPECT_EQ(edit("edAnglePolaire")->text(), QStringLiteral("-90"));
+
+    for (const auto& p : polar) {
+        edit("edDistance")->setText(QString::fromUtf8(p.distance));
+        type(edit("edAnglePolaire"), QString::fromUtf8(p.angle));
+        EXPECT_EQ(edit("edAbscisse")->text(), QString::fromUtf8(p.x))
+            << p.distance << " " << p.angle;
+        EXPECT_EQ(edit("edOrdonnee")->text(), QString::fromUtf8(p.y))
+            << p.distance << " " << p.angle;
+    }
+}
+
 TEST_F(FigureDialogs, PolygonsAddTheirVerticesOrTheirMessage) {
     Answer([](QDialog&) {}); // the equilateral triangle of side 6 the dialog proposes
     schema.btPolygonesPredefinisClick();

@@ -6,7 +6,6 @@
 #include "plotane/figures/figure_syntax.h"
 #include "plotane/figures/figure_text.h"
 #include "plotane/frame/colour_grid.h"
-#include "plotane/frame/number_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,8 +46,10 @@ Edit* AddRow(const Page& page, const char* name, const QString& label,
     return edit;
 }
 
+// The field's text becomes the point's definition: plain decimals, since the
+// engine would read "1,2E-16" as 1,2·e − 16.
 QString Number(double value) {
-    return QString::fromStdString(frame::FormatGeneral(value, 10));
+    return QString::fromStdString(PlainDecimal(value, 10));
 }
 
 std::optional<double> Value(const QLineEdit* edit) {
@@ -154,8 +155,17 @@ void TfmPoint::ShowNature(int nature) {
     pages_->setCurrentIndex(std::clamp(nature, 0, pages_->count() - 1));
 }
 
-// Leaving one system of coordinates writes the point in the other one.
+// Leaving one system of coordinates after typing in it writes the point in
+// the other one. Only after typing: passing through a field must not replace
+// the expressions of the other system ("racine(3)") by rounded numbers.
 void TfmPoint::CartesianLeft() {
+    if (!edAbscisse_->isModified() && !edOrdonnee_->isModified()) return;
+    edAbscisse_->setModified(false);
+    edOrdonnee_->setModified(false);
+    MontrerPolaires();
+}
+
+void TfmPoint::MontrerPolaires() {
     const auto x = Value(edAbscisse_);
     const auto y = Value(edOrdonnee_);
     if (!x || !y || (*x == 0 && *y == 0)) return;
@@ -171,11 +181,18 @@ void TfmPoint::CartesianLeft() {
 }
 
 void TfmPoint::PolarLeft() {
+    if (!edDistance_->isModified() && !edAnglePolaire_->isModified()) return;
+    edDistance_->setModified(false);
+    edAnglePolaire_->setModified(false);
     const auto r = Value(edDistance_);
     const auto theta = Value(edAnglePolaire_);
     if (!r || !theta) return;
-    MontrerCoordonnees({*r * std::cos(*theta * std::numbers::pi / 180),
-                        *r * std::sin(*theta * std::numbers::pi / 180)});
+    // cos 90° is 6·10⁻¹⁷, not 0: what rounding leaves of a zero is shown as 0.
+    const auto component = [r = *r](double value) {
+        return std::fabs(value) <= 1e-12 * std::fabs(r) ? 0.0 : value;
+    };
+    MontrerCoordonnees({component(*r * std::cos(*theta * std::numbers::pi / 180)),
+                        component(*r * std::sin(*theta * std::numbers::pi / 180))});
 }
 
 void TfmPoint::MontrerCoordonnees(Vec2 position) {
@@ -239,7 +256,7 @@ void TfmPoint::Charger(const TObjPoint& point, std::optional<Vec2> position) {
     case PointCoordonnees:
         SetCp1252Text(edAbscisse_, field(0));
         SetCp1252Text(edOrdonnee_, field(1));
-        CartesianLeft();
+        MontrerPolaires();
         break;
     case PointPolaire:
         SetCp1252Text(edDistance_, field(0));

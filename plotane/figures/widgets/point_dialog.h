@@ -37,6 +37,8 @@ private:
     void ShowNature(int nature);
     void CartesianLeft();
     void PolarLeft();
+    // The polar fields of the point the Cartesian fields give.
+    void MontrerPolaires();
 
     NamesEdit* edNom_;
     RadioGroup* rgDefinition_;
