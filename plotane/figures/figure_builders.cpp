@@ -1,5 +1,7 @@
 #include "plotane/figures/figure_builders.h"
 
+#include <cmath>
+
 #include "plotane/figures/figure_geometry.h"
 #include "plotane/figures/figure_syntax.h"
 #include "plotane/figures/figure_text.h"
@@ -59,12 +61,25 @@ PointConstruit BuildPoint(const Figure& figure, const TObjPoint& point) {
     return result;
 }
 
+namespace {
+
+// What rounding leaves of a zero coordinate (a vertex turned by 60° from a
+// point written with 4 digits lands at x = -3,7·10⁻¹⁰) is written 0 rather
+// than as a dozen decimals in the line the teacher reads: a coordinate a
+// billion times smaller than the other one is far below the 4 digits written.
+double WithoutRoundingNoise(double value, double other) {
+    return std::fabs(value) < 1e-9 * std::fabs(other) ? 0.0 : value;
+}
+
+} // namespace
+
 std::string CoordinatePointLine(std::string_view nom, Vec2 at, int marque, int positionNom,
                                 int taille, int lignesCote, int couleur) {
     TObjPoint point;
     point.Nom = nom;
     point.Nature = PointCoordonnees;
-    point.Definition = FigureNumber(at.x) + ";" + FigureNumber(at.y) + ";";
+    point.Definition = FigureNumber(WithoutRoundingNoise(at.x, at.y)) + ";" +
+                       FigureNumber(WithoutRoundingNoise(at.y, at.x)) + ";";
     point.Marque = marque;
     point.PositionNom = positionNom;
     point.Taille = taille;

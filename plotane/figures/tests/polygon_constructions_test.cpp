@@ -149,6 +149,14 @@ TEST(PolygonConstructions, OtherPolygonsAddOnlyWhatIsMissing) {
     ExpectVertex(lines, "D", 1, std::sqrt(3.0));
     ExpectVertex(lines, "F", -0.5, 0.866);
 
+    // Turned from a point written with 10 digits, C lands at x = -3,7·10⁻¹⁰:
+    // the line says 0, as the teacher expects.
+    std::vector<std::string> turned{"Point O,0,0;0;1,1,0,0,0", "Point P,0,1;1,732050808;1,1,0,0,0"};
+    hexagon.Sommets = {"O", "P", "C", "D", "E", "F"};
+    ASSERT_TRUE(BuildPolygone(turned, hexagon).ligne);
+    EXPECT_EQ(turned[2], "Point C,0,0;3,464;6,0,0,0,0");
+    EXPECT_EQ(turned[5], "Point F,0,-2;0;6,0,0,0,0");
+
     std::vector<std::string> triangle{"Point A,0,0;0;1,1,0,0,0", "Point B,0,2;0;1,1,0,0,0",
                                       "Point C,0,5;5;1,1,0,0,0"};
     TObjPolygone equilateral;
