@@ -131,11 +131,16 @@ QRect Box(const platform::Rect& r) {
 }
 
 // The floor: the same primitives straight to a QPainter, with no lookups, no
-// geometry, no mapping and no canvas layer.
-QImage RawReplay(const std::vector<platform::RecordedCall>& calls, int side) {
+// geometry, no mapping and no canvas layer. `smooth` draws them antialiased
+// with pixel centres at half pixels, as the Qt canvas does on images.
+QImage RawReplay(const std::vector<platform::RecordedCall>& calls, int side, bool smooth) {
     QImage image(side, side, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
+    if (smooth) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(0.5, 0.5);
+    }
     platform::Pen pen{.colour = 0xFFFFFFFF};
     platform::Brush brush{.colour = 0xFFFFFFFF};
     for (const platform::RecordedCall& call : calls) {
@@ -212,11 +217,20 @@ void BM_RawQPainter(benchmark::State& bench) {
     const auto lines = MakeFigure();
     const auto calls = Record(state, lines);
     const int side = ImageSide(state);
-    for (auto _ : bench) benchmark::DoNotOptimize(RawReplay(calls, side));
+    for (auto _ : bench) benchmark::DoNotOptimize(RawReplay(calls, side, true));
+}
+
+void BM_RawQPainterAliased(benchmark::State& bench) {
+    auto state = MakeState();
+    const auto lines = MakeFigure();
+    const auto calls = Record(state, lines);
+    const int side = ImageSide(state);
+    for (auto _ : bench) benchmark::DoNotOptimize(RawReplay(calls, side, false));
 }
 
 BENCHMARK(BM_Figures)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawQPainter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawQPainterAliased)->Unit(benchmark::kMillisecond);
 
 // Processor time of this process, so that other programs on the machine do not count.
 double CpuMilliseconds() {
@@ -248,13 +262,17 @@ int main(int argc, char** argv) {
     // Interleaved runs, so that both sides meet the same load on a shared machine.
     double figures = 0;
     double raw = 0;
+    double aliased = 0;
     for (int round = 0; round < 5; ++round) {
         figures += MillisecondsPerRun([&] { (void)Redraw(state, lines); });
-        raw += MillisecondsPerRun([&] { (void)RawReplay(calls, side); });
+        raw += MillisecondsPerRun([&] { (void)RawReplay(calls, side, true); });
+        aliased += MillisecondsPerRun([&] { (void)RawReplay(calls, side, false); });
     }
     std::printf("500 figure objects, image %d px, %zu primitives (processor time per redraw):\n"
-                "  both figure passes               %7.2f ms\n"
-                "  raw QPainter, same primitives    %7.2f ms   ratio %.2f\n",
-                side, calls.size(), figures / 5, raw / 5, figures / raw);
+                "  both figure passes (antialiased)      %7.2f ms\n"
+                "  raw QPainter, same primitives, same   %7.2f ms   ratio %.2f\n"
+                "  raw QPainter, aliased                 %7.2f ms   ratio %.2f\n",
+                side, calls.size(), figures / 5, raw / 5, figures / raw, aliased / 5,
+                figures / aliased);
     return 0;
 }
