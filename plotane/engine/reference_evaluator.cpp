@@ -117,14 +117,4 @@ double EvaluateByReading(std::string_view compiled, double x) {
     return reader.Text(compiled, 0);
 }
 
-double ApplyUserFunction(int n, double v) {
-    if (n < 1 || n > ReferenceCount) {
-        Engine().ValueDefined = false;
-        return 0;
-    }
-    EvaluationContext context;
-    DirectReader reader(context, 0);
-    return reader.UserFunction(n, v, 0);
-}
-
 } // namespace plotane::engine

@@ -11,8 +11,4 @@ namespace plotane::engine {
 // against. Sets ValueDefined like EvaluateExpression.
 double EvaluateByReading(std::string_view compiled, double x);
 
-// Value of function n (1 ... 10) of FunctionSlots at v, read directly; the
-// slot is read under the letter "X". Keeps ValueDefined false when it was.
-double ApplyUserFunction(int n, double v);
-
 } // namespace plotane::engine

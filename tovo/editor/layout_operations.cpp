@@ -46,10 +46,6 @@ void ShiftTo(NetRecord& net, const std::vector<int>& points, std::int32_t left, 
 
 } // namespace
 
-int SelectedCount(const NetRecord& net) {
-    return static_cast<int>(SelectedPoints(net).size());
-}
-
 std::vector<int> TargetPoints(const NetRecord& net) {
     std::vector<int> selected = SelectedPoints(net);
     if (selected.size() > 1) return selected;

@@ -23,7 +23,6 @@ struct Extent {
 
 /// The points an operation acts on.
 [[nodiscard]] std::vector<int> TargetPoints(const network::NetRecord& net);
-[[nodiscard]] int SelectedCount(const network::NetRecord& net);
 [[nodiscard]] Extent ExtentOf(const network::NetRecord& net, const std::vector<int>& points);
 
 /// Stretches (grow) or shrinks the span along one axis by `step` pixels about

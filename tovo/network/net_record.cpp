@@ -268,26 +268,6 @@ bool NetRecord::SetEdgeValue(EdgeValueKind which, int a, int b, double value) {
     return true;
 }
 
-std::optional<std::int64_t> NetRecord::EdgeAttributeValue(EdgeAttribute which, int a, int b) const {
-    const EdgeRecord* arc = FindEdge(a, b);
-    if (!arc) return std::nullopt;
-    switch (which) {
-    case EdgeAttribute::Colour:
-        return arc->colour;
-    case EdgeAttribute::LabelX:
-        return arc->labelX;
-    case EdgeAttribute::LabelY:
-        return arc->labelY;
-    case EdgeAttribute::Reserved:
-        return arc->reserved;
-    case EdgeAttribute::EdgeType:
-        return arc->edgeType;
-    case EdgeAttribute::LineStyle:
-        return arc->lineStyle;
-    }
-    return std::nullopt;
-}
-
 bool NetRecord::SetEdgeAttribute(EdgeAttribute which, int a, int b, std::int64_t value) {
     const auto [first, twin] = Halves(a, b);
     if (!first) return false;

@@ -120,8 +120,6 @@ public:
     /// Writes both halves of an "undirNet" edge. Weights are kept in
     /// 0..kMaxWeight; NaN is refused.
     bool SetEdgeValue(EdgeValueKind which, int a, int b, double value);
-    [[nodiscard]] std::optional<std::int64_t> EdgeAttributeValue(EdgeAttribute which, int a,
-                                                                 int b) const;
     bool SetEdgeAttribute(EdgeAttribute which, int a, int b, std::int64_t value);
     bool SetEdgeName(int a, int b, std::string_view edgeName);
 
