@@ -9,25 +9,27 @@ TAlignForm::TAlignForm(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowS
     setObjectName(QStringLiteral("TAlignForm"));
     setWindowTitle(QStringLiteral("Align"));
     auto* layout = new QGridLayout(this);
-    const std::pair<int, const char*> buttons[] = {
-        {21, "Align left Edges (Ctrl+Alt+L)"},
-        {23, "Align Tops (Ctrl+Alt+T)"},
-        {22, "Align right Edges (Ctrl+Alt+R)"},
-        {24, "Align Bottoms (Ctrl+Alt+B)"},
-        {25, "Space equally, horizontally (Ctrl+Alt+H)"},
-        {26, "Space equally, vertically (Ctrl+Alt+V)"},
-        {27, "Fill to rectangle"},
-        {28, "Fill to Ellipse"},
+    const std::pair<CommandNumber, const char*> buttons[] = {
+        {CommandNumber::AlignLeft, "Align left Edges (Ctrl+Alt+L)"},
+        {CommandNumber::AlignTop, "Align Tops (Ctrl+Alt+T)"},
+        {CommandNumber::AlignRight, "Align right Edges (Ctrl+Alt+R)"},
+        {CommandNumber::AlignBottom, "Align Bottoms (Ctrl+Alt+B)"},
+        {CommandNumber::SpaceHorizontally, "Space equally, horizontally (Ctrl+Alt+H)"},
+        {CommandNumber::SpaceVertically, "Space equally, vertically (Ctrl+Alt+V)"},
+        {CommandNumber::FillToRectangle, "Fill to rectangle"},
+        {CommandNumber::FillToEllipse, "Fill to Ellipse"},
     };
     int index = 0;
-    for (const auto& [tag, hint] : buttons) {
-        auto* button = new QPushButton(QString::number(tag), this);
-        button->setText(QString::fromLatin1(hint).section(QLatin1Char(' '), 0, 2));
+    for (const auto& [number, hint] : buttons) {
+        auto* button =
+            new QPushButton(QString::fromLatin1(hint).section(QLatin1Char(' '), 0, 2), this);
         button->setToolTip(QString::fromLatin1(hint));
         button->setStatusTip(QString::fromLatin1(hint));
-        button->setProperty("tag", tag);
-        button->setEnabled(tag != 27); // filling a rectangle is not offered
-        connect(button, &QPushButton::clicked, this, [this, tag = tag] { emit command(tag); });
+        button->setProperty("tag", static_cast<int>(number));
+        // filling a rectangle is not offered
+        button->setEnabled(number != CommandNumber::FillToRectangle);
+        connect(button, &QPushButton::clicked, this,
+                [this, number = number] { emit command(number); });
         layout->addWidget(button, index / 2, index % 2);
         ++index;
     }

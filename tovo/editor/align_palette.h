@@ -3,6 +3,8 @@
 // "Align": the alignment palette; each button sends its command number to
 // the active document window.
 
+#include "tovo/editor/command_numbers.h"
+
 #include <QWidget>
 
 namespace tovo::editor {
@@ -13,7 +15,7 @@ public:
     explicit TAlignForm(QWidget* parent = nullptr);
 
 signals:
-    void command(int number);
+    void command(tovo::editor::CommandNumber number);
     void visibilityChanged(bool visible);
 
 protected:

@@ -2,8 +2,8 @@
 
 #include "tovo/editor/colour_button.h"
 #include "tovo/editor/number_text.h"
-#include "tovo/editor/qt_text.h"
 #include "tovo/network/text_format.h"
+#include "tovo/widgets/qt_text.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -19,7 +19,7 @@
 
 namespace tovo::editor {
 
-TEdgeFormDlg::TEdgeFormDlg(UserDialogs& dialogs, QWidget* parent)
+TEdgeFormDlg::TEdgeFormDlg(widgets::UserDialogs& dialogs, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs) {
     setObjectName(QStringLiteral("TEdgeFormDlg"));
     setWindowTitle(QStringLiteral("Edge Attributes"));
@@ -91,8 +91,8 @@ void TEdgeFormDlg::Load(int a, int b, const QString& nameA, const QString& nameB
 }
 
 void TEdgeFormDlg::Show(const network::EdgeRecord& arc) {
-    weightEdit->setText(FromUtf8(network::FormatReal(arc.weight)));
-    nameEdit->setText(FromStored(arc.name));
+    weightEdit->setText(widgets::FromUtf8(network::FormatReal(arc.weight)));
+    nameEdit->setText(widgets::FromStored(arc.name));
     colour_->SetColour(arc.colour);
     width->setValue(std::clamp<int>(arc.width, 1, 4));
     lineStyle->setCurrentIndex(arc.width == 1 && arc.lineStyle < 5 ? static_cast<int>(arc.lineStyle)
@@ -105,8 +105,8 @@ void TEdgeFormDlg::Show(const network::EdgeRecord& arc) {
 
 network::EdgeRecord TEdgeFormDlg::FromControls() const {
     network::EdgeRecord arc = arc_;
-    arc.weight = ParseNonNegativeReal(ToUtf8(weightEdit->text())).value_or(arc_.weight);
-    arc.name = ToStored(nameEdit->text(), network::kMaxElementNameLength);
+    arc.weight = ParseNonNegativeReal(widgets::ToUtf8(weightEdit->text())).value_or(arc_.weight);
+    arc.name = widgets::ToStored(nameEdit->text(), network::kMaxElementNameLength);
     arc.colour = colour_->Colour();
     arc.width = static_cast<std::uint8_t>(width->value());
     arc.lineStyle = arc.width == 1 ? static_cast<std::uint32_t>(lineStyle->currentIndex()) : 0;
@@ -118,7 +118,7 @@ network::EdgeRecord TEdgeFormDlg::FromControls() const {
 }
 
 bool TEdgeFormDlg::WeightIsValid() {
-    if (ParseNonNegativeReal(ToUtf8(weightEdit->text()))) return true;
+    if (ParseNonNegativeReal(widgets::ToUtf8(weightEdit->text()))) return true;
     dialogs_.Information(kInvalidNumberMessage);
     weightEdit->setFocus();
     return false;

@@ -3,8 +3,8 @@
 // "Edge Attributes": edits one arc and, in a "dirNet", can swap it with its
 // reverse arc.
 
-#include "tovo/editor/user_dialogs.h"
 #include "tovo/network/network_types.h"
+#include "tovo/widgets/user_dialogs.h"
 
 #include <QDialog>
 
@@ -24,7 +24,7 @@ class ColourChooser;
 class TEdgeFormDlg : public QDialog {
     Q_OBJECT
 public:
-    TEdgeFormDlg(UserDialogs& dialogs, QWidget* parent = nullptr);
+    TEdgeFormDlg(widgets::UserDialogs& dialogs, QWidget* parent = nullptr);
 
     /// The arc a to b; `reverse` is the arc b to a of a "dirNet", offered
     /// through "Reverse Edge".
@@ -52,7 +52,7 @@ private:
     [[nodiscard]] network::EdgeRecord FromControls() const;
     bool WeightIsValid();
 
-    UserDialogs& dialogs_;
+    widgets::UserDialogs& dialogs_;
     QLabel* title_;
     ColourChooser* colour_;
     network::EdgeRecord arc_;

@@ -1,7 +1,7 @@
 #include "tovo/editor/element_palette.h"
 
 #include "tovo/editor/colour_button.h"
-#include "tovo/editor/qt_text.h"
+#include "tovo/widgets/qt_text.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -88,23 +88,23 @@ TFormOptionsPallete::TFormOptionsPallete(SharedState& shared, QWidget* parent)
 void TFormOptionsPallete::Refresh() {
     const network::Palette& p = shared_.palette;
     if (auto* b = shapes->button(p.pointShape)) b->setChecked(true);
-    pointName->setText(FromStored(p.pointName));
+    pointName->setText(widgets::FromStored(p.pointName));
     if (auto* b = edgeTypes->button(static_cast<int>(p.edgeType))) b->setChecked(true);
     width->setValue(p.edgeWidth);
     style->setCurrentIndex(static_cast<int>(p.lineStyle));
     style->setEnabled(p.edgeWidth == 1);
-    edgeName->setText(FromStored(p.edgeName));
+    edgeName->setText(widgets::FromStored(p.edgeName));
     colour_->SetColour(p.colour);
 }
 
 void TFormOptionsPallete::Store() {
     network::Palette& p = shared_.palette;
     p.pointShape = static_cast<std::uint16_t>(std::max(shapes->checkedId(), 0));
-    p.pointName = ToStored(pointName->text(), network::kMaxElementNameLength);
+    p.pointName = widgets::ToStored(pointName->text(), network::kMaxElementNameLength);
     p.edgeType = static_cast<std::uint32_t>(std::max(edgeTypes->checkedId(), 0));
     p.edgeWidth = static_cast<std::uint8_t>(width->value());
     p.lineStyle = p.edgeWidth == 1 ? static_cast<std::uint32_t>(style->currentIndex()) : 0;
-    p.edgeName = ToStored(edgeName->text(), network::kMaxElementNameLength);
+    p.edgeName = widgets::ToStored(edgeName->text(), network::kMaxElementNameLength);
     p.colour = colour_->Colour();
 }
 

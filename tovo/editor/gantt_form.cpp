@@ -6,8 +6,8 @@
 #include "platform/metafile/wmf_canvas.h"
 #include "tovo/editor/network_surface.h"
 #include "tovo/editor/picture_output.h"
-#include "tovo/editor/qt_text.h"
 #include "tovo/network/file_messages.h"
+#include "tovo/widgets/qt_text.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -81,7 +81,7 @@ void GanttChartView::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
 }
 
-TGanttForm::TGanttForm(std::vector<algorithms::GanttBar> bars, UserDialogs& dialogs,
+TGanttForm::TGanttForm(std::vector<algorithms::GanttBar> bars, widgets::UserDialogs& dialogs,
                        QPrinter* printer, QWidget* parent)
     : QWidget(parent), bars_(std::move(bars)), dialogs_(dialogs), printer_(printer),
       chart_(new GanttChartView(bars_, view_, this)), popup_(new QMenu(this)),
@@ -150,7 +150,7 @@ void TGanttForm::contextMenuEvent(QContextMenuEvent* event) {
 void TGanttForm::UpdatePanel() {
     const GanttPanel panel = GanttPanelFor(bars_, view_.selected);
     const std::string* texts[] = {&panel.job, &panel.length, &panel.reserve, &panel.critical};
-    for (int i = 0; i < 4; ++i) values_[i]->setText(FromUtf8(*texts[i]));
+    for (int i = 0; i < 4; ++i) values_[i]->setText(widgets::FromUtf8(*texts[i]));
 }
 
 QSize TGanttForm::ChartSize() const {
@@ -179,8 +179,8 @@ bool TGanttForm::SaveChart(const QString& fileName) {
         if (Picture().save(&buffer, "BMP"))
             bytes.assign(encoded.constData(), static_cast<std::size_t>(encoded.size()));
     }
-    if (bytes.empty() || !platform::WriteFileAtomically(PathOf(fileName), bytes).ok()) {
-        dialogs_.Warning(network::CannotSaveMessage(ToUtf8(fileName)));
+    if (bytes.empty() || !platform::WriteFileAtomically(widgets::PathOf(fileName), bytes).ok()) {
+        dialogs_.Warning(network::CannotSaveMessage(widgets::ToUtf8(fileName)));
         return false;
     }
     return true;
@@ -194,11 +194,12 @@ bool TGanttForm::SaveAsWithDialog() {
     dialog.selectFile(QStringLiteral("GanttChart.BMP"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     const QString chosen = dialog.selectedFiles().front();
-    const QString fileName = FromUtf8(GanttFileName(
-        ToUtf8(chosen), static_cast<int>(kChartFilters.indexOf(dialog.selectedNameFilter()))));
+    const QString fileName = widgets::FromUtf8(
+        GanttFileName(widgets::ToUtf8(chosen),
+                      static_cast<int>(kChartFilters.indexOf(dialog.selectedNameFilter()))));
     // The dialog only asked about the name it was given.
     if (fileName != chosen && QFileInfo::exists(fileName) &&
-        !dialogs_.Confirm("Do you wish to Rewrite file \r\n" + ToUtf8(fileName) + "?"))
+        !dialogs_.Confirm("Do you wish to Rewrite file \r\n" + widgets::ToUtf8(fileName) + "?"))
         return false;
     return SaveChart(fileName);
 }

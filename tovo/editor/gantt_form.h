@@ -5,7 +5,8 @@
 
 #include "tovo/algorithms/critical_path.h"
 #include "tovo/editor/gantt_chart.h"
-#include "tovo/editor/user_dialogs.h"
+#include "tovo/widgets/document_window.h"
+#include "tovo/widgets/user_dialogs.h"
 
 #include <QImage>
 #include <QWidget>
@@ -41,12 +42,12 @@ private:
     const GanttView& view_;
 };
 
-class TGanttForm : public QWidget {
+class TGanttForm : public QWidget, public widgets::DocumentWindow {
     Q_OBJECT
 public:
     /// `printer` is the one Print Setup configures; a default one when null.
-    TGanttForm(std::vector<algorithms::GanttBar> bars, UserDialogs& dialogs, QPrinter* printer,
-               QWidget* parent = nullptr);
+    TGanttForm(std::vector<algorithms::GanttBar> bars, widgets::UserDialogs& dialogs,
+               QPrinter* printer, QWidget* parent = nullptr);
 
     [[nodiscard]] const std::vector<algorithms::GanttBar>& Bars() const { return bars_; }
     [[nodiscard]] const GanttView& View() const { return view_; }
@@ -62,9 +63,12 @@ public:
     /// Writes a ".bmp", ".wmf" or ".emf" picture by the name's extension;
     /// false (after saying why) when it was not written.
     bool SaveChart(const QString& fileName);
+    /// The chart has no file of its own: saving asks for one.
+    bool Save() override { return SaveAsWithDialog(); }
     /// "Save Chart As...": false when cancelled or failed.
-    bool SaveAsWithDialog();
-    void Print();
+    bool SaveAsWithDialog() override;
+    void Print() override;
+    bool MayClose() override { return true; }
     void PrintSetup();
 
 protected:
@@ -76,7 +80,7 @@ private:
 
     std::vector<algorithms::GanttBar> bars_;
     GanttView view_;
-    UserDialogs& dialogs_;
+    widgets::UserDialogs& dialogs_;
     QPrinter* printer_;
     GanttChartView* chart_;
     QMenu* popup_;

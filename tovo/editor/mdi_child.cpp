@@ -9,11 +9,11 @@
 #include "tovo/editor/network_surface.h"
 #include "tovo/editor/picture_output.h"
 #include "tovo/editor/point_dialog.h"
-#include "tovo/editor/qt_text.h"
 #include "tovo/network/file_messages.h"
 #include "tovo/network/net_geometry.h"
 #include "tovo/network/network_files.h"
 #include "tovo/simulation/report_file.h"
+#include "tovo/widgets/qt_text.h"
 
 #include <QBuffer>
 #include <QCloseEvent>
@@ -44,8 +44,8 @@ QString UpperSuffix(const QString& fileName) {
 
 } // namespace
 
-TMDIChild::TMDIChild(SharedState& shared, UserDialogs& dialogs, SharedDialogs sharedDialogs,
-                     QWidget* parent)
+TMDIChild::TMDIChild(SharedState& shared, widgets::UserDialogs& dialogs,
+                     SharedDialogs sharedDialogs, QWidget* parent)
     : QWidget(parent), shared_(shared), dialogs_(dialogs), sharedDialogs_(sharedDialogs),
       editor_(shared, dialogs) {
     setObjectName(QStringLiteral("TMDIChild"));
@@ -146,11 +146,11 @@ TMDIChild::TMDIChild(SharedState& shared, UserDialogs& dialogs, SharedDialogs sh
 TMDIChild::~TMDIChild() = default;
 
 QString TMDIChild::NetworkName() const {
-    return FromStored(editor_.TopLevel().name);
+    return widgets::FromStored(editor_.TopLevel().name);
 }
 
 QString TMDIChild::StatusPrompt() const {
-    return FromUtf8(editor_.Prompt());
+    return widgets::FromUtf8(editor_.Prompt());
 }
 
 QSize TMDIChild::ViewSize() const {
@@ -175,17 +175,19 @@ bool TMDIChild::OpenFile(const QString& fileName) {
     neverSaved_ = false;
     network::LoadResult result;
     try {
-        result = network::LoadNetworkFile(PathOf(fileName), shared_.options.LoadSettings());
+        result =
+            network::LoadNetworkFile(widgets::PathOf(fileName), shared_.options.LoadSettings());
     } catch (const std::exception&) {
         result.message = "";
     }
     if (!result.ok()) {
         if (result.message.empty())
-            dialogs_.Error(" Cannot Load file \r\n" + ToUtf8(fileName));
+            dialogs_.Error(" Cannot Load file \r\n" + widgets::ToUtf8(fileName));
         else
             dialogs_.Warning(result.message);
         network::NetRecord empty;
-        empty.name = ToStored(QFileInfo(fileName).completeBaseName(), network::kMaxNetNameLength);
+        empty.name =
+            widgets::ToStored(QFileInfo(fileName).completeBaseName(), network::kMaxNetNameLength);
         empty.viewFlags = shared_.options.viewFlags;
         editor_.SetNetwork(std::move(empty));
         UpdateCaption();
@@ -202,8 +204,9 @@ bool TMDIChild::OpenFile(const QString& fileName) {
 }
 
 void TMDIChild::UpdateCaption() {
-    const QString caption = editor_.AtTopLevel() ? FromUtf8(texts::WindowCaption(ToUtf8(fileName_)))
-                                                 : FromStored(editor_.LevelName());
+    const QString caption =
+        editor_.AtTopLevel() ? widgets::FromUtf8(texts::WindowCaption(widgets::ToUtf8(fileName_)))
+                             : widgets::FromStored(editor_.LevelName());
     setWindowTitle(caption);
 }
 
@@ -211,7 +214,7 @@ void TMDIChild::Redraw() {
     const EnabledItems items = editor_.Enabled();
     resetButton_->setEnabled(editor_.ResetEnabled() || petri_.running());
     upLevelButton_->setEnabled(!editor_.AtTopLevel());
-    typeLabel_->setText(FromUtf8(editor_.Shown().TypeName()));
+    typeLabel_->setText(widgets::FromUtf8(editor_.Shown().TypeName()));
     // "Ready" already shows in the coordinate label while no command runs.
     statusLabel_->setText(editor_.Prompt() == texts::kReady ? QString() : StatusPrompt());
     tabs_->setTabVisible(1, items.tableTab);
@@ -222,8 +225,7 @@ void TMDIChild::Redraw() {
     emit stateChanged();
 }
 
-void TMDIChild::ExecuteCommand(int number) {
-    const auto command = static_cast<CommandNumber>(number);
+void TMDIChild::ExecuteCommand(CommandNumber command) {
     switch (command) {
     case CommandNumber::ShowReport:
         ShowReport();
@@ -338,8 +340,8 @@ void TMDIChild::OnDoubleClick(DoubleClickTarget target) {
         std::optional<network::EdgeRecord> reverse;
         if (net.IsDirNet())
             if (const auto* back = net.FindEdge(target.b, target.a)) reverse = *back;
-        sharedDialogs_.edge->Load(target.a, target.b, FromStored(net.Point(target.a).name),
-                                  FromStored(net.Point(target.b).name), *arc, reverse);
+        sharedDialogs_.edge->Load(target.a, target.b, widgets::FromStored(net.Point(target.a).name),
+                                  widgets::FromStored(net.Point(target.b).name), *arc, reverse);
         if (sharedDialogs_.edge->exec() == QDialog::Accepted)
             editor_.ApplyEdgeEdit(target.a, target.b, sharedDialogs_.edge->Result(),
                                   sharedDialogs_.edge->ReverseResult());
@@ -373,7 +375,7 @@ bool TMDIChild::ReportNeedsSavedNetwork() {
 
 void TMDIChild::ShowReport() {
     if (ReportNeedsSavedNetwork()) return;
-    const auto report = simulation::ReportFileName(PathOf(fileName_));
+    const auto report = simulation::ReportFileName(widgets::PathOf(fileName_));
     const std::string error =
         simulation::EnsureReportFile(report, platform::DecodeWindows1252(editor_.TopLevel().name));
     if (!error.empty()) {
@@ -385,7 +387,7 @@ void TMDIChild::ShowReport() {
 
 void TMDIChild::ClearReport() {
     if (ReportNeedsSavedNetwork()) return;
-    const auto report = simulation::ReportFileName(PathOf(fileName_));
+    const auto report = simulation::ReportFileName(widgets::PathOf(fileName_));
     const std::string error =
         simulation::ClearReportFile(report, platform::DecodeWindows1252(editor_.TopLevel().name));
     if (!error.empty()) dialogs_.Error(error);
@@ -395,9 +397,10 @@ bool TMDIChild::Save() {
     if (neverSaved_) return SaveAsWithDialog();
     // KrackPlot text replaces a file only when the user agrees.
     if (UpperSuffix(fileName_) == QLatin1String("KP") && QFileInfo::exists(fileName_) &&
-        !dialogs_.Confirm("Do you wish to Rewrite file \r\n" + ToUtf8(fileName_) + "?"))
+        !dialogs_.Confirm("Do you wish to Rewrite file \r\n" + widgets::ToUtf8(fileName_) + "?"))
         return false;
-    const std::string error = network::SaveNetworkFile(PathOf(fileName_), editor_.TopLevel());
+    const std::string error =
+        network::SaveNetworkFile(widgets::PathOf(fileName_), editor_.TopLevel());
     if (!error.empty()) {
         dialogs_.Warning(error);
         return false;
@@ -423,7 +426,7 @@ bool TMDIChild::SaveAsWithDialog() {
 bool TMDIChild::SaveAs(const QString& fileName) {
     const QString suffix = UpperSuffix(fileName);
     const QString previousPrompt = statusLabel_->text();
-    statusLabel_->setText(FromUtf8(texts::kSaveFileNow));
+    statusLabel_->setText(widgets::FromUtf8(texts::kSaveFileNow));
     const auto restorePrompt = [&] { statusLabel_->setText(previousPrompt); };
     if (suffix == QLatin1String("BMP") || suffix == QLatin1String("WMF")) {
         const bool ok = ExportPicture(fileName, suffix == QLatin1String("WMF"));
@@ -434,11 +437,12 @@ bool TMDIChild::SaveAs(const QString& fileName) {
     // list may be about to replace the network's report.
     if ((suffix == QLatin1String("KP") || suffix == QLatin1String("TXT")) &&
         QFileInfo::exists(fileName) &&
-        !dialogs_.Confirm("Do you wish to Rewrite file \r\n" + ToUtf8(fileName) + "?")) {
+        !dialogs_.Confirm("Do you wish to Rewrite file \r\n" + widgets::ToUtf8(fileName) + "?")) {
         restorePrompt();
         return false;
     }
-    const std::string error = network::SaveNetworkFile(PathOf(fileName), editor_.TopLevel());
+    const std::string error =
+        network::SaveNetworkFile(widgets::PathOf(fileName), editor_.TopLevel());
     restorePrompt();
     if (!error.empty()) {
         dialogs_.Warning(error);
@@ -448,7 +452,7 @@ bool TMDIChild::SaveAs(const QString& fileName) {
         fileName_ = fileName;
         neverSaved_ = false;
         editor_.TopLevel().name =
-            ToStored(QFileInfo(fileName).completeBaseName(), network::kMaxNetNameLength);
+            widgets::ToStored(QFileInfo(fileName).completeBaseName(), network::kMaxNetNameLength);
         editor_.MarkSaved();
     }
     Redraw();
@@ -472,13 +476,13 @@ bool TMDIChild::ExportPicture(const QString& fileName, bool metafile) {
         QBuffer buffer(&encoded);
         buffer.open(QIODevice::WriteOnly);
         if (!image.save(&buffer, "BMP")) {
-            dialogs_.Warning(network::CannotSaveMessage(ToUtf8(fileName)));
+            dialogs_.Warning(network::CannotSaveMessage(widgets::ToUtf8(fileName)));
             return false;
         }
         bytes.assign(encoded.constData(), static_cast<std::size_t>(encoded.size()));
     }
-    if (!platform::WriteFileAtomically(PathOf(fileName), bytes).ok()) {
-        dialogs_.Warning(network::CannotSaveMessage(ToUtf8(fileName)));
+    if (!platform::WriteFileAtomically(widgets::PathOf(fileName), bytes).ok()) {
+        dialogs_.Warning(network::CannotSaveMessage(widgets::ToUtf8(fileName)));
         return false;
     }
     return true;
@@ -504,11 +508,11 @@ bool TMDIChild::MayClose() {
     if (!editor_.Modified() || editor_.TopLevel().PointCount() == 0) return true;
     switch (dialogs_.AskYesNoCancel(
         texts::SaveQuestion(platform::DecodeWindows1252(editor_.TopLevel().name)))) {
-    case UserDialogs::Answer::Yes:
+    case widgets::UserDialogs::Answer::Yes:
         return Save();
-    case UserDialogs::Answer::No:
+    case widgets::UserDialogs::Answer::No:
         return true;
-    case UserDialogs::Answer::Cancel:
+    case widgets::UserDialogs::Answer::Cancel:
         return false;
     }
     return false;

@@ -6,9 +6,10 @@
 
 #include "tovo/editor/network_editor.h"
 #include "tovo/editor/shared_state.h"
-#include "tovo/editor/user_dialogs.h"
 #include "tovo/simulation/petri_blink_timer.h"
 #include "tovo/simulation/petri_simulation.h"
+#include "tovo/widgets/document_window.h"
+#include "tovo/widgets/user_dialogs.h"
 
 #include <QString>
 #include <QWidget>
@@ -37,10 +38,10 @@ struct SharedDialogs {
     QPrinter* printer = nullptr;
 };
 
-class TMDIChild : public QWidget {
+class TMDIChild : public QWidget, public widgets::DocumentWindow {
     Q_OBJECT
 public:
-    TMDIChild(SharedState& shared, UserDialogs& dialogs, SharedDialogs sharedDialogs,
+    TMDIChild(SharedState& shared, widgets::UserDialogs& dialogs, SharedDialogs sharedDialogs,
               QWidget* parent = nullptr);
     ~TMDIChild() override;
 
@@ -51,14 +52,14 @@ public:
     bool OpenFile(const QString& fileName);
 
     /// The command entry used by the tool bar and the alignment palette.
-    void ExecuteCommand(int number);
-    bool Save();
+    void ExecuteCommand(CommandNumber number);
+    bool Save() override;
     /// Writes the network in the format of the name's extension.
     bool SaveAs(const QString& fileName);
-    bool SaveAsWithDialog();
-    void Print();
+    bool SaveAsWithDialog() override;
+    void Print() override;
     /// Whether the window may close (asks to save a changed network).
-    bool MayClose();
+    bool MayClose() override;
 
     void ToggleView(ViewItem item);
     void HideAllAttributes();
@@ -107,7 +108,7 @@ private:
     bool FireAt(Position at);
 
     SharedState& shared_;
-    UserDialogs& dialogs_;
+    widgets::UserDialogs& dialogs_;
     SharedDialogs sharedDialogs_;
     NetworkEditor editor_;
     QString fileName_ = QStringLiteral("NoName");

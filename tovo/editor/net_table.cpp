@@ -1,8 +1,8 @@
 #include "tovo/editor/net_table.h"
 
-#include "tovo/editor/qt_text.h"
 #include "tovo/network/text_format.h"
 #include "tovo/simulation/freeman_marks.h"
+#include "tovo/widgets/qt_text.h"
 
 #include <QButtonGroup>
 #include <QFontMetrics>
@@ -47,7 +47,8 @@ bool IsTableNumber(std::string_view text) {
     return points <= 1;
 }
 
-NetTable::NetTable(UserDialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs) {
+NetTable::NetTable(widgets::UserDialogs& dialogs, QWidget* parent)
+    : QWidget(parent), dialogs_(dialogs) {
     header = new QButtonGroup(this);
     editMode = new QButtonGroup(this);
     selection_ = new QLabel(this);
@@ -93,7 +94,7 @@ void NetTable::Show() {
     grid->setColumnCount(n);
     QStringList labels;
     for (int k = 1; k <= n; ++k)
-        labels << (names ? FromStored(working_.Point(k).name) : QString::number(k));
+        labels << (names ? widgets::FromStored(working_.Point(k).name) : QString::number(k));
     grid->setHorizontalHeaderLabels(labels);
     grid->setVerticalHeaderLabels(labels);
     grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(grid->font()).height() + 4);
@@ -103,12 +104,12 @@ void NetTable::Show() {
             QString text;
             bool editable = true;
             if (i == j) {
-                text = editNames ? FromStored(working_.Point(i).name)
-                                 : FromUtf8(network::FormatReal(working_.Point(i).mark));
+                text = editNames ? widgets::FromStored(working_.Point(i).name)
+                                 : widgets::FromUtf8(network::FormatReal(working_.Point(i).mark));
             } else if (const auto* arc = working_.FindEdge(i, j);
                        arc && working_.EdgeExists(i, j)) {
-                text =
-                    editNames ? FromStored(arc->name) : FromUtf8(network::FormatReal(arc->weight));
+                text = editNames ? widgets::FromStored(arc->name)
+                                 : widgets::FromUtf8(network::FormatReal(arc->weight));
             } else {
                 editable = false;
             }
@@ -137,7 +138,7 @@ bool NetTable::Collect() {
             if (!item || !(item->flags() & Qt::ItemIsEditable)) continue;
             const QString text = item->text().trimmed();
             if (editNames) {
-                const std::string name = ToStored(text, network::kMaxElementNameLength);
+                const std::string name = widgets::ToStored(text, network::kMaxElementNameLength);
                 if (i == j)
                     working_.Point(i).name = name;
                 else
@@ -146,7 +147,7 @@ bool NetTable::Collect() {
             }
             if (i == j) {
                 // Marks may be negative: scaling stores scores below the mean.
-                const auto mark = simulation::ParseMarkText(ToUtf8(text));
+                const auto mark = simulation::ParseMarkText(widgets::ToUtf8(text));
                 if (!mark) {
                     dialogs_.Error(simulation::kInvalidMarkMessage);
                     grid->setCurrentCell(i - 1, j - 1);
@@ -155,12 +156,12 @@ bool NetTable::Collect() {
                 working_.Point(i).mark = *mark;
                 continue;
             }
-            if (!IsTableNumber(ToUtf8(text))) {
+            if (!IsTableNumber(widgets::ToUtf8(text))) {
                 dialogs_.Error(kInvalidNumericFormat);
                 grid->setCurrentCell(i - 1, j - 1);
                 return false;
             }
-            const double value = std::strtod(ToUtf8(text).c_str(), nullptr);
+            const double value = std::strtod(widgets::ToUtf8(text).c_str(), nullptr);
             working_.SetEdgeValue(network::EdgeValueKind::Weight, i, j, value);
         }
     return true;

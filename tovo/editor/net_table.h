@@ -3,8 +3,8 @@
 // The "Table" tab: the network as a matrix of weights or names, editable in
 // the cells of existing arcs and on the diagonal (marks or point names).
 
-#include "tovo/editor/user_dialogs.h"
 #include "tovo/network/net_record.h"
+#include "tovo/widgets/user_dialogs.h"
 
 #include <QWidget>
 
@@ -23,7 +23,7 @@ inline constexpr std::string_view kInvalidNumericFormat =
 class NetTable : public QWidget {
     Q_OBJECT
 public:
-    NetTable(UserDialogs& dialogs, QWidget* parent = nullptr);
+    NetTable(widgets::UserDialogs& dialogs, QWidget* parent = nullptr);
 
     /// Shows a copy of the network.
     void Fill(const network::NetRecord& net);
@@ -42,7 +42,7 @@ private:
     void Show();
     void OnCellChanged(int row, int column);
 
-    UserDialogs& dialogs_;
+    widgets::UserDialogs& dialogs_;
     network::NetRecord working_;
     QLabel* selection_;
     bool filling_ = false;

@@ -38,7 +38,7 @@ std::vector<network::EdgeRecord*> ArcHalves(NetRecord& net, int a, int b) {
 
 } // namespace
 
-NetworkEditor::NetworkEditor(SharedState& shared, UserDialogs& dialogs)
+NetworkEditor::NetworkEditor(SharedState& shared, widgets::UserDialogs& dialogs)
     : shared_(shared), dialogs_(dialogs) {
     levels_.push_back(std::make_shared<NetRecord>());
     prompt_ = texts::kReady;

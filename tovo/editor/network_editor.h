@@ -10,8 +10,8 @@
 #include "tovo/editor/enabling_rules.h"
 #include "tovo/editor/layout_operations.h"
 #include "tovo/editor/shared_state.h"
-#include "tovo/editor/user_dialogs.h"
 #include "tovo/network/net_record.h"
+#include "tovo/widgets/user_dialogs.h"
 
 #include <functional>
 #include <memory>
@@ -43,7 +43,7 @@ public:
     using LabelBoxFunction =
         std::function<std::optional<platform::Rect>(const network::NetRecord&, int)>;
 
-    NetworkEditor(SharedState& shared, UserDialogs& dialogs);
+    NetworkEditor(SharedState& shared, widgets::UserDialogs& dialogs);
 
     // --- the document -------------------------------------------------------
     /// Replaces the document (after New or Open): not modified, no command.
@@ -160,7 +160,7 @@ private:
     [[nodiscard]] Rectangle SelectionRectangle() const;
 
     SharedState& shared_;
-    UserDialogs& dialogs_;
+    widgets::UserDialogs& dialogs_;
     /// levels_.front() is the document; the back is the level shown. Each
     /// deeper level is owned by an arc of the one before.
     std::vector<std::shared_ptr<network::NetRecord>> levels_;

@@ -2,7 +2,7 @@
 
 #include "platform/canvas/qt_canvas.h"
 #include "tovo/editor/net_painter.h"
-#include "tovo/editor/qt_text.h"
+#include "tovo/widgets/qt_text.h"
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
@@ -94,7 +94,7 @@ void NetworkSurface::mouseMoveEvent(QMouseEvent* event) {
     if (hint.empty())
         QToolTip::hideText();
     else
-        QToolTip::showText(event->globalPosition().toPoint(), FromUtf8(hint), this);
+        QToolTip::showText(event->globalPosition().toPoint(), widgets::FromUtf8(hint), this);
 }
 
 void NetworkSurface::mouseReleaseEvent(QMouseEvent* event) {

@@ -2,7 +2,7 @@
 
 #include "tovo/editor/colour_button.h"
 #include "tovo/editor/point_options_box.h"
-#include "tovo/editor/qt_text.h"
+#include "tovo/widgets/qt_text.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -112,9 +112,10 @@ TOptionsDlg::TOptionsDlg(QWidget* parent) : QDialog(parent) {
 
 void TOptionsDlg::ChooseFont(FontChoice& font) {
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, QFont(FromUtf8(font.face), font.size), this);
+    const QFont chosen =
+        QFontDialog::getFont(&ok, QFont(widgets::FromUtf8(font.face), font.size), this);
     if (!ok) return;
-    font.face = ToUtf8(chosen.family());
+    font.face = widgets::ToUtf8(chosen.family());
     font.size = chosen.pointSize() > 0 ? chosen.pointSize() : font.size;
 }
 

@@ -3,9 +3,9 @@
 #include "tovo/editor/colour_button.h"
 #include "tovo/editor/number_text.h"
 #include "tovo/editor/point_options_box.h"
-#include "tovo/editor/qt_text.h"
 #include "tovo/network/text_format.h"
 #include "tovo/simulation/freeman_marks.h"
+#include "tovo/widgets/qt_text.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -22,7 +22,7 @@
 
 namespace tovo::editor {
 
-TPointFormDlg::TPointFormDlg(UserDialogs& dialogs, QWidget* parent)
+TPointFormDlg::TPointFormDlg(widgets::UserDialogs& dialogs, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs) {
     setObjectName(QStringLiteral("TPointFormDlg"));
     setWindowTitle(QStringLiteral("Point Attributes"));
@@ -85,8 +85,8 @@ void TPointFormDlg::Load(int k, const network::PointRecord& point,
     readOnly_ = readOnly;
     number_->setText(QString::number(k));
     coordinates_->setText(QStringLiteral("X = %1   Y = %2").arg(point.x).arg(point.y));
-    markEdit->setText(FromUtf8(network::FormatReal(point.mark)));
-    nameEdit->setText(FromStored(point.name));
+    markEdit->setText(widgets::FromUtf8(network::FormatReal(point.mark)));
+    nameEdit->setText(widgets::FromStored(point.name));
     colour_->SetColour(point.colour);
     if (auto* button = shapes->button(point.shape < 8 ? point.shape : 0)) button->setChecked(true);
     tokens->setValue(point.tokens);
@@ -116,7 +116,7 @@ void TPointFormDlg::UpdateCustom() {
 
 bool TPointFormDlg::MarkIsValid() {
     // Scaling stores negative marks, so a mark may be negative.
-    if (simulation::ParseMarkText(ToUtf8(markEdit->text()))) return true;
+    if (simulation::ParseMarkText(widgets::ToUtf8(markEdit->text()))) return true;
     dialogs_.Information(simulation::kInvalidMarkMessage);
     markEdit->setFocus();
     return false;
@@ -133,8 +133,8 @@ void TPointFormDlg::accept() {
 
 network::PointRecord TPointFormDlg::Result() const {
     network::PointRecord point = point_;
-    point.mark = simulation::ParseMarkText(ToUtf8(markEdit->text())).value_or(point_.mark);
-    point.name = ToStored(nameEdit->text(), network::kMaxElementNameLength);
+    point.mark = simulation::ParseMarkText(widgets::ToUtf8(markEdit->text())).value_or(point_.mark);
+    point.name = widgets::ToStored(nameEdit->text(), network::kMaxElementNameLength);
     point.colour = colour_->Colour();
     point.shape = static_cast<std::uint16_t>(std::max(shapes->checkedId(), 0));
     point.tokens = static_cast<std::uint16_t>(tokens->value());

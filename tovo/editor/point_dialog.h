@@ -2,8 +2,8 @@
 
 // "Point Attributes": edits a copy of one point.
 
-#include "tovo/editor/user_dialogs.h"
 #include "tovo/network/network_types.h"
+#include "tovo/widgets/user_dialogs.h"
 
 #include <QDialog>
 
@@ -21,7 +21,7 @@ class PointOptionsBox;
 class TPointFormDlg : public QDialog {
     Q_OBJECT
 public:
-    TPointFormDlg(UserDialogs& dialogs, QWidget* parent = nullptr);
+    TPointFormDlg(widgets::UserDialogs& dialogs, QWidget* parent = nullptr);
 
     /// Shows point k; read-only while the window shows algorithm highlights.
     void Load(int k, const network::PointRecord& point, const network::PointOptions& defaults,
@@ -46,7 +46,7 @@ private:
     void UpdateTokensLabel();
     void UpdateCustom();
 
-    UserDialogs& dialogs_;
+    widgets::UserDialogs& dialogs_;
     network::PointRecord point_;
     network::PointOptions defaults_;
     QLabel* number_;

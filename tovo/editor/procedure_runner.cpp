@@ -3,10 +3,10 @@
 #include "tovo/algorithms/critical_path.h"
 #include "tovo/algorithms/terminals.h"
 #include "tovo/editor/editor_texts.h"
+#include "tovo/editor/procedure_run.h"
 #include "tovo/editor/progress_bar.h"
-#include "tovo/editor/qt_text.h"
-#include "tovo/simulation/procedure_run.h"
 #include "tovo/simulation/result_form.h"
+#include "tovo/widgets/qt_text.h"
 
 #include <QMdiSubWindow>
 
@@ -50,7 +50,7 @@ void DrawHighlights(NetworkEditor& editor, const std::vector<algorithms::Highlig
 
 /// Appends stored (Windows-1252) lines to a Result Window.
 void WriteLines(simulation::TResultForm& form, const std::vector<std::string>& lines) {
-    for (const auto& line : lines) form.AppendLine(FromStored(line));
+    for (const auto& line : lines) form.AppendLine(widgets::FromStored(line));
 }
 
 /// Closes a Result Window opened for a run that was refused after all.
@@ -94,7 +94,7 @@ void RunHeld(const ProcedureInfo& procedure, ProcedureRequest request,
     simulation::TResultForm& form = context.newResultWindow();
     ProcedureResult result;
     {
-        simulation::ProcedureRun run(context.editor, form);
+        ProcedureRun run(context.editor, form);
         std::optional<TProgressBar> progress;
         if (procedure.execution == Execution::HeldWithProgress) progress.emplace(&form);
         request.keepGoing = [&run, &progress](long long steps) {

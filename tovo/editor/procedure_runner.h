@@ -8,7 +8,7 @@
 #include "tovo/algorithms/catalogue/procedure_catalogue.h"
 #include "tovo/editor/network_editor.h"
 #include "tovo/editor/shared_state.h"
-#include "tovo/editor/user_dialogs.h"
+#include "tovo/widgets/user_dialogs.h"
 
 #include <functional>
 #include <optional>
@@ -23,7 +23,7 @@ namespace tovo::editor {
 /// What a procedure needs from its window and the main frame.
 struct ProcedureContext {
     NetworkEditor& editor;
-    UserDialogs& dialogs;
+    widgets::UserDialogs& dialogs;
     const OptionType& options;
     std::function<simulation::TResultForm&()> newResultWindow;
     /// The K dialog's answer (its terminals left at 0); nothing when cancelled.

@@ -12,12 +12,12 @@
 #include "tovo/editor/mdi_child.h"
 #include "tovo/editor/options_dialog.h"
 #include "tovo/editor/point_dialog.h"
-#include "tovo/editor/qt_text.h"
 #include "tovo/network/net_file.h"
 #include "tovo/network/network_files.h"
 #include "tovo/simulation/freeman_options_dialog.h"
 #include "tovo/simulation/report_form.h"
 #include "tovo/simulation/result_form.h"
+#include "tovo/widgets/qt_text.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -41,8 +41,50 @@ using algorithms::MenuPlace;
 using algorithms::ProcedureInfo;
 
 QString ProcedureActionName(const ProcedureInfo& procedure) {
-    return QStringLiteral("Procedure ") + FromUtf8(procedure.menuText);
+    return QStringLiteral("Procedure ") + widgets::FromUtf8(procedure.menuText);
 }
+
+/// An editing command of the menus, the tool bar and the alignment palette.
+struct CommandItem {
+    CommandNumber number;
+    const char* name; ///< the action's object name
+    const char* text;
+    const char* shortcut;
+    const char* hint; ///< empty: the text itself
+    int helpContext;
+    bool onToolBar;
+};
+
+constexpr CommandItem kCommandItems[] = {
+    {CommandNumber::AddPoint, "AddPoint", "Add Point", "", "", 2, true},
+    {CommandNumber::AddEdge, "AddEdge", "Add Edge", "", "", 2, true},
+    {CommandNumber::DeletePoint, "DeletePoint", "Delete Point", "", "", 3, true},
+    {CommandNumber::DeleteEdge, "DeleteEdge", "Delete Edge", "", "", 3, true},
+    {CommandNumber::DeleteComponent, "DeleteComponent", "Delete Component", "", "", 3, true},
+    {CommandNumber::DeleteAll, "DeleteAll", "Delete All", "", "", 3, true},
+    {CommandNumber::MovePoint, "MovePoint", "Move Point", "", "", 4, true},
+    {CommandNumber::MoveComponent, "MoveComponent", "Move Component", "", "", 4, true},
+    {CommandNumber::Retype, "Retype", "Retype", "Ctrl+T", "Change Type of the Net", 6, true},
+    {CommandNumber::IncrementXY, "IncrementXY", "Increase X and  Y Size", "Ctrl+I", "", 5, true},
+    {CommandNumber::IncrementX, "IncrementX", "Increase X Size", "", "", 5, true},
+    {CommandNumber::IncrementY, "IncrementY", "Increase Y Size", "", "", 5, true},
+    {CommandNumber::DecrementXY, "DecrementXY", "Decrease  X and  Y Size", "Ctrl+D", "", 5, true},
+    {CommandNumber::DecrementX, "DecrementX", "Decrease X Size", "", "", 5, true},
+    {CommandNumber::DecrementY, "DecrementY", "Decrease Y Size", "", "", 5, true},
+    {CommandNumber::FitToWindow, "Fit", "Fit to Screen", "Ctrl+F", "", 5, true},
+    {CommandNumber::ShowReport, "ShowReport", "Show Report File", "", "", 9, true},
+    {CommandNumber::ClearReport, "ClearReport", "Clear Report File", "",
+     "Clear Report File for Current NetWork (All informations will be Erased)", 9, true},
+    {CommandNumber::AlignLeft, "AlignLeft", "Align left Edges", "Ctrl+Alt+L", "", 4, false},
+    {CommandNumber::AlignRight, "AlignRight", "Align right Edges", "Ctrl+Alt+R", "", 4, false},
+    {CommandNumber::AlignTop, "AlignTop", "Align Tops", "Ctrl+Alt+T", "", 4, false},
+    {CommandNumber::AlignBottom, "AlignBottom", "Align Bottoms", "Ctrl+Alt+B", "", 4, false},
+    {CommandNumber::SpaceHorizontally, "SpaceHorizontally", "Space equally, horizontally",
+     "Ctrl+Alt+H", "", 4, false},
+    {CommandNumber::SpaceVertically, "SpaceVertically", "Space equally, vertically", "Ctrl+Alt+V",
+     "", 4, false},
+    {CommandNumber::FillToEllipse, "FillEllipse", "Fill to Ellipse", "Ctrl+Alt+E", "", 4, false},
+};
 
 /// Help topics: the network procedures have their own, the others share one.
 int HelpContextOf(const ProcedureInfo& procedure) {
@@ -51,8 +93,9 @@ int HelpContextOf(const ProcedureInfo& procedure) {
 
 } // namespace
 
-TTovoForm::TTovoForm(UserDialogs* dialogs, QWidget* parent)
-    : QMainWindow(parent), qtDialogs_(dialogs ? nullptr : std::make_unique<QtUserDialogs>(this)),
+TTovoForm::TTovoForm(widgets::UserDialogs* dialogs, QWidget* parent)
+    : QMainWindow(parent),
+      qtDialogs_(dialogs ? nullptr : std::make_unique<widgets::QtUserDialogs>(this)),
       dialogs_(dialogs ? *dialogs : *qtDialogs_) {
     setObjectName(QStringLiteral("TTovoForm"));
     setWindowTitle(QStringLiteral("Tovo"));
@@ -119,43 +162,23 @@ void TTovoForm::WithChild(const std::function<void(TMDIChild&)>& run) {
     if (TMDIChild* child = ActiveChild()) run(*child);
 }
 
+void TTovoForm::WithDocument(const std::function<void(widgets::DocumentWindow&)>& run) {
+    if (auto* document = dynamic_cast<widgets::DocumentWindow*>(ActiveWindow())) run(*document);
+    UpdateActions();
+}
+
 void TTovoForm::BuildActions() {
-    const auto command = [this](int number) { return [this, number] { SendCommand(number); }; };
     const auto view = [this](ViewItem item) {
         return [this, item] { WithChild([item](TMDIChild& c) { c.ToggleView(item); }); };
     };
     MakeAction("New", "&New", QKeySequence::New, "New Net", 1, [this] { NewNetwork(); });
     MakeAction("Open", "&Open", QKeySequence::Open, "Open", 1, [this] { OpenWithDialog(); });
-    MakeAction("Save", "&Save", QKeySequence::Save, "Save", 1, [this] {
-        if (auto* sub = area_->activeSubWindow())
-            if (auto* report = qobject_cast<simulation::TReportForm*>(sub->widget())) {
-                report->Save();
-                return;
-            }
-        SendCommand(static_cast<int>(CommandNumber::Save));
-    });
-    MakeAction("SaveAs", "Save &As...", {}, {}, 1, [this] {
-        QWidget* active = area_->activeSubWindow() ? area_->activeSubWindow()->widget() : nullptr;
-        if (auto* result = qobject_cast<simulation::TResultForm*>(active))
-            result->SaveAsWithDialog();
-        else if (auto* gantt = qobject_cast<TGanttForm*>(active))
-            gantt->SaveAsWithDialog();
-        else if (auto* report = qobject_cast<simulation::TReportForm*>(active))
-            report->SaveAsWithDialog();
-        else
-            WithChild([](TMDIChild& c) { c.SaveAsWithDialog(); });
-    });
-    MakeAction("Print", "&Print", QKeySequence::Print, {}, 1, [this] {
-        QWidget* active = area_->activeSubWindow() ? area_->activeSubWindow()->widget() : nullptr;
-        if (auto* result = qobject_cast<simulation::TResultForm*>(active))
-            result->Print();
-        else if (auto* gantt = qobject_cast<TGanttForm*>(active))
-            gantt->Print();
-        else if (auto* report = qobject_cast<simulation::TReportForm*>(active))
-            report->Print();
-        else
-            WithChild([](TMDIChild& c) { c.Print(); });
-    });
+    MakeAction("Save", "&Save", QKeySequence::Save, "Save", 1,
+               [this] { WithDocument([](widgets::DocumentWindow& d) { d.Save(); }); });
+    MakeAction("SaveAs", "Save &As...", {}, {}, 1,
+               [this] { WithDocument([](widgets::DocumentWindow& d) { d.SaveAsWithDialog(); }); });
+    MakeAction("Print", "&Print", QKeySequence::Print, {}, 1,
+               [this] { WithDocument([](widgets::DocumentWindow& d) { d.Print(); }); });
     MakeAction("PrintSetup", "P&rint Setup...", {}, {}, 1, [this] {
         QPageSetupDialog dialog(printer_.get(), this);
         dialog.exec();
@@ -169,43 +192,10 @@ void TTovoForm::BuildActions() {
                1, [this] { WithChild([](TMDIChild& c) { c.CopyToClipboard(); }); });
     MakeAction("Paste", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), "Paste the graph clipboard",
                1, [this] { WithChild([](TMDIChild& c) { c.StartPaste(); }); });
-    MakeAction("AddPoint", "Add Point", {}, {}, 2, command(0));
-    MakeAction("AddEdge", "Add Edge", {}, {}, 2, command(1));
-    MakeAction("DeletePoint", "Delete Point", {}, {}, 3, command(2));
-    MakeAction("DeleteEdge", "Delete Edge", {}, {}, 3, command(3));
-    MakeAction("DeleteComponent", "Delete Component", {}, {}, 3, command(4));
-    MakeAction("DeleteAll", "Delete All", {}, {}, 3, command(5));
-    MakeAction("MovePoint", "Move Point", {}, {}, 4, command(6));
-    MakeAction("MoveComponent", "Move Component", {}, {}, 4, command(7));
-    MakeAction("Retype", "Retype", QKeySequence(Qt::CTRL | Qt::Key_T), "Change Type of the Net", 6,
-               command(8));
-    MakeAction("IncrementXY", "Increase X and  Y Size", QKeySequence(Qt::CTRL | Qt::Key_I), {}, 5,
-               command(9));
-    MakeAction("IncrementX", "Increase X Size", {}, {}, 5, command(10));
-    MakeAction("IncrementY", "Increase Y Size", {}, {}, 5, command(11));
-    MakeAction("DecrementXY", "Decrease  X and  Y Size", QKeySequence(Qt::CTRL | Qt::Key_D), {}, 5,
-               command(12));
-    MakeAction("DecrementX", "Decrease X Size", {}, {}, 5, command(13));
-    MakeAction("DecrementY", "Decrease Y Size", {}, {}, 5, command(14));
-    MakeAction("Fit", "Fit to Screen", QKeySequence(Qt::CTRL | Qt::Key_F), {}, 5, command(15));
-    MakeAction("ShowReport", "Show Report File", {}, {}, 9, command(17));
-    MakeAction("ClearReport", "Clear Report File", {},
-               "Clear Report File for Current NetWork (All informations will be Erased)", 9,
-               command(18));
-    MakeAction("AlignLeft", "Align left Edges", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_L), {}, 4,
-               command(21));
-    MakeAction("AlignRight", "Align right Edges", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R), {},
-               4, command(22));
-    MakeAction("AlignTop", "Align Tops", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T), {}, 4,
-               command(23));
-    MakeAction("AlignBottom", "Align Bottoms", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_B), {}, 4,
-               command(24));
-    MakeAction("SpaceHorizontally", "Space equally, horizontally",
-               QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_H), {}, 4, command(25));
-    MakeAction("SpaceVertically", "Space equally, vertically",
-               QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V), {}, 4, command(26));
-    MakeAction("FillEllipse", "Fill to Ellipse", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E), {},
-               4, command(28));
+    for (const CommandItem& item : kCommandItems)
+        MakeAction(QString::fromLatin1(item.name), QString::fromLatin1(item.text),
+                   QKeySequence(QString::fromLatin1(item.shortcut)), QString::fromLatin1(item.hint),
+                   item.helpContext, [this, number = item.number] { SendCommand(number); });
     MakeAction("ClearCustom", "Clear custom Point options", {}, {}, 9,
                [this] { WithChild([](TMDIChild& c) { c.ClearCustomPointOptions(); }); });
 
@@ -243,9 +233,9 @@ void TTovoForm::BuildActions() {
         std::function<void()> run;
         if (procedure.run) run = [this, id = procedure.id] { RunProcedure(id); };
         QAction* action =
-            MakeAction(ProcedureActionName(procedure), FromUtf8(procedure.menuText),
-                       QKeySequence(FromUtf8(procedure.shortcut)), FromUtf8(procedure.hint),
-                       HelpContextOf(procedure), std::move(run));
+            MakeAction(ProcedureActionName(procedure), widgets::FromUtf8(procedure.menuText),
+                       QKeySequence(widgets::FromUtf8(procedure.shortcut)),
+                       widgets::FromUtf8(procedure.hint), HelpContextOf(procedure), std::move(run));
         action->setVisible(!procedure.hidden);
     }
 
@@ -394,18 +384,17 @@ void TTovoForm::BuildMenus() {
 void TTovoForm::BuildToolBar() {
     toolBar_ = addToolBar(QStringLiteral("Toolbar"));
     toolBar_->setObjectName(QStringLiteral("ToolBar"));
-    const std::pair<const char*, int> buttons[] = {
-        {"New", -1},        {"Open", -1},       {"Save", 19},         {"AddPoint", 0},
-        {"AddEdge", 1},     {"DeletePoint", 2}, {"DeleteEdge", 3},    {"DeleteComponent", 4},
-        {"DeleteAll", 5},   {"MovePoint", 6},   {"MoveComponent", 7}, {"Retype", 8},
-        {"IncrementXY", 9}, {"IncrementX", 10}, {"IncrementY", 11},   {"DecrementXY", 12},
-        {"DecrementX", 13}, {"DecrementY", 14}, {"Fit", 15},          {"ShowReport", 17},
-        {"ClearReport", 18}};
-    for (const auto& [name, tag] : buttons) {
+    // Each button carries its command number, the file buttons none.
+    const auto add = [this](const char* name, int tag) {
         QAction* action = Action(QString::fromLatin1(name));
         action->setProperty("tag", tag);
         toolBar_->addAction(action);
-    }
+    };
+    add("New", -1);
+    add("Open", -1);
+    add("Save", static_cast<int>(CommandNumber::Save));
+    for (const CommandItem& item : kCommandItems)
+        if (item.onToolBar) add(item.name, static_cast<int>(item.number));
     toolBar_->addSeparator();
     step_ = new QSpinBox(toolBar_);
     step_->setObjectName(QStringLiteral("StepSpin"));
@@ -418,7 +407,7 @@ void TTovoForm::BuildToolBar() {
     connect(toolBar_, &QToolBar::visibilityChanged, Action("ViewToolbar"), &QAction::setChecked);
 }
 
-TMDIChild* TTovoForm::ActiveChild() const {
+QWidget* TTovoForm::ActiveWindow() const {
     QMdiSubWindow* sub = area_->activeSubWindow();
     if (!sub) {
         // Without focus (e.g. while a palette is active), the top window counts.
@@ -426,7 +415,11 @@ TMDIChild* TTovoForm::ActiveChild() const {
         if (list.isEmpty()) return nullptr;
         sub = list.back();
     }
-    return qobject_cast<TMDIChild*>(sub->widget());
+    return sub->widget();
+}
+
+TMDIChild* TTovoForm::ActiveChild() const {
+    return qobject_cast<TMDIChild*>(ActiveWindow());
 }
 
 QList<TMDIChild*> TTovoForm::Children() const {
@@ -448,8 +441,7 @@ void TTovoForm::UpdateActions() {
     if (qobject_cast<simulation::TReportForm*>(active)) Action("Save")->setEnabled(true);
     if (auto* result = qobject_cast<simulation::TResultForm*>(active))
         result->setWindowTitle(result->NetworkName() + QStringLiteral("  Results"));
-    if (qobject_cast<simulation::TReportForm*>(active) ||
-        qobject_cast<simulation::TResultForm*>(active) || qobject_cast<TGanttForm*>(active)) {
+    if (dynamic_cast<widgets::DocumentWindow*>(active)) {
         Action("SaveAs")->setEnabled(true);
         Action("Print")->setEnabled(true);
     }
@@ -514,7 +506,7 @@ bool TTovoForm::OpenFile(const QString& fileName) {
 simulation::TReportForm* TTovoForm::OpenReport(const QString& fileName) {
     auto* report = new simulation::TReportForm(dialogs_);
     report->SetMemoFont(
-        QFont(FromUtf8(shared_.options.reportFont.face), shared_.options.reportFont.size));
+        QFont(widgets::FromUtf8(shared_.options.reportFont.face), shared_.options.reportFont.size));
     if (!report->Open(fileName)) {
         delete report;
         return nullptr;
@@ -527,7 +519,7 @@ simulation::TResultForm* TTovoForm::NewResultWindow(TMDIChild& child) {
     auto* result = new simulation::TResultForm(
         child.NetworkName(), child.NeverSaved() ? QString() : child.FileName(), dialogs_);
     result->SetMemoFont(
-        QFont(FromUtf8(shared_.options.resultFont.face), shared_.options.resultFont.size));
+        QFont(widgets::FromUtf8(shared_.options.resultFont.face), shared_.options.resultFont.size));
     AddWindow(result);
     return result;
 }
@@ -567,7 +559,7 @@ void TTovoForm::RunProcedure(algorithms::ProcedureId procedure) {
     UpdateActions();
 }
 
-void TTovoForm::SendCommand(int number) {
+void TTovoForm::SendCommand(CommandNumber number) {
     WithChild([number](TMDIChild& c) { c.ExecuteCommand(number); });
     UpdateActions();
 }
@@ -593,10 +585,9 @@ void TTovoForm::ApplyOptions(const OptionType& options, int applyTarget) {
     palette_->Refresh();
     const auto target = static_cast<ApplyTarget>(applyTarget);
     if (target == ApplyTarget::AllGraphs) {
-        for (TMDIChild* child : Children())
-            child->ExecuteCommand(static_cast<int>(CommandNumber::RedrawWithOptions));
+        for (TMDIChild* child : Children()) child->ExecuteCommand(CommandNumber::RedrawWithOptions);
     } else if (target == ApplyTarget::CurrentGraph) {
-        SendCommand(static_cast<int>(CommandNumber::RedrawWithOptions));
+        SendCommand(CommandNumber::RedrawWithOptions);
     }
 }
 

@@ -4,9 +4,11 @@
 // dialogs and palettes, the tool bar and the menus, and sends commands to
 // the active document window.
 
+#include "tovo/editor/command_numbers.h"
 #include "tovo/editor/procedure_runner.h"
-#include "tovo/editor/qt_user_dialogs.h"
 #include "tovo/editor/shared_state.h"
+#include "tovo/widgets/document_window.h"
+#include "tovo/widgets/qt_user_dialogs.h"
 
 #include <QMainWindow>
 
@@ -43,7 +45,7 @@ class TTovoForm : public QMainWindow {
     Q_OBJECT
 public:
     /// `dialogs` answers every message box; null uses the modal Qt boxes.
-    explicit TTovoForm(UserDialogs* dialogs = nullptr, QWidget* parent = nullptr);
+    explicit TTovoForm(widgets::UserDialogs* dialogs = nullptr, QWidget* parent = nullptr);
     ~TTovoForm() override;
 
     /// Opens a file by its extension: ".net" and ".kp" in a document window,
@@ -51,7 +53,7 @@ public:
     bool OpenFile(const QString& fileName);
     TMDIChild* NewNetwork();
     /// Sends a command number to the active document window.
-    void SendCommand(int number);
+    void SendCommand(CommandNumber number);
     /// A Result Window for the active network, for a procedure to fill.
     simulation::TResultForm* NewResultWindow(TMDIChild& child);
     simulation::TReportForm* OpenReport(const QString& fileName);
@@ -63,7 +65,6 @@ public:
     [[nodiscard]] SharedState& Shared() { return shared_; }
     [[nodiscard]] QMdiArea* Area() const { return area_; }
     [[nodiscard]] QAction* Action(const QString& name) const;
-    [[nodiscard]] TOptionsDlg* OptionsDialog() const { return options_; }
     [[nodiscard]] HelpWindow* Help() const { return help_; }
     /// Runs the options dialog and applies it when accepted.
     void ShowOptions();
@@ -88,13 +89,17 @@ private:
     QMdiSubWindow* AddWindow(QWidget* widget);
     QAction* MakeAction(const QString& name, const QString& text, const QKeySequence& shortcut,
                         const QString& hint, int helpContext, std::function<void()> run);
+    /// The widget of the active MDI window, or of the last one active.
+    [[nodiscard]] QWidget* ActiveWindow() const;
     void WithChild(const std::function<void(TMDIChild&)>& run);
+    /// Runs a File command on the active window, whatever document it shows.
+    void WithDocument(const std::function<void(widgets::DocumentWindow&)>& run);
     /// What a procedure started from the menus gets from this frame.
     [[nodiscard]] ProcedureContext ContextFor(TMDIChild& child);
     void OpenWithDialog();
 
-    std::unique_ptr<QtUserDialogs> qtDialogs_;
-    UserDialogs& dialogs_;
+    std::unique_ptr<widgets::QtUserDialogs> qtDialogs_;
+    widgets::UserDialogs& dialogs_;
     SharedState shared_;
     QMdiArea* area_;
     QToolBar* toolBar_;

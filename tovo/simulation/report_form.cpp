@@ -1,129 +1,61 @@
 #include "tovo/simulation/report_form.h"
 
-#include "tovo/editor/qt_text.h"
 #include "tovo/simulation/report_file.h"
-#include "tovo/simulation/report_font.h"
-#include "tovo/simulation/text_printing.h"
+#include "tovo/widgets/qt_text.h"
 
-#include <QCloseEvent>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace tovo::simulation {
 
-using editor::FromUtf8;
-using editor::ToUtf8;
-
-TReportForm::TReportForm(editor::UserDialogs& dialogs, QWidget* parent)
-    : QWidget(parent), dialogs_(dialogs) {
+TReportForm::TReportForm(widgets::UserDialogs& dialogs, QWidget* parent)
+    : MemoWindow(QStringLiteral("Report Window"), QStringLiteral("Courier New"), dialogs, parent) {
     setObjectName(QStringLiteral("TReportForm"));
-    memo_ = new QPlainTextEdit(this);
-    memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    QFont font(QStringLiteral("Courier New"), 10);
-    memo_->setFont(FixedPitchFallback(font));
-    memo_->setPlainText(QStringLiteral("      Report Editor for Tovo"));
-    memo_->document()->setModified(false);
-    auto* panel = new QHBoxLayout;
+    Memo()->setPlainText(QStringLiteral("      Report Editor for Tovo"));
+    Memo()->document()->setModified(false);
     const auto addButton = [&](const QString& text, auto slot) {
         auto* button = new QPushButton(text, this);
         connect(button, &QPushButton::clicked, this, slot);
-        panel->addWidget(button);
+        Panel()->addWidget(button);
     };
-    addButton(QStringLiteral("Close"), [this] {
-        if (QWidget* frame = parentWidget())
-            frame->close();
-        else
-            close();
-    });
-    addButton(QStringLiteral("Copy"), [this] { memo_->copy(); });
-    addButton(QStringLiteral("Cut"), [this] { memo_->cut(); });
-    addButton(QStringLiteral("Paste"), [this] { memo_->paste(); });
-    panel->addStretch();
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(panel);
-    layout->addWidget(memo_);
-}
-
-void TReportForm::SetMemoFont(const QFont& font) {
-    memo_->setFont(FixedPitchFallback(font));
+    addButton(QStringLiteral("Close"), [this] { CloseWindow(); });
+    addButton(QStringLiteral("Copy"), [this] { Memo()->copy(); });
+    addButton(QStringLiteral("Cut"), [this] { Memo()->cut(); });
+    addButton(QStringLiteral("Paste"), [this] { Memo()->paste(); });
+    Panel()->addStretch();
 }
 
 bool TReportForm::Open(const QString& fileName) {
     std::vector<std::string> lines;
-    if (!ReadReportLines(fileName.toStdString(), lines)) {
-        dialogs_.Error(" Cannot Load report text " + ToUtf8(fileName));
+    if (!ReadReportLines(widgets::PathOf(fileName), lines)) {
+        dialogs_.Error(" Cannot Load report text " + widgets::ToUtf8(fileName));
         return false;
     }
     QStringList text;
-    for (const auto& line : lines) text << FromUtf8(line);
-    memo_->setPlainText(text.join(QLatin1Char('\n')));
-    memo_->document()->setModified(false);
-    memo_->moveCursor(QTextCursor::Start);
+    for (const auto& line : lines) text << widgets::FromUtf8(line);
+    Memo()->setPlainText(text.join(QLatin1Char('\n')));
+    Memo()->document()->setModified(false);
+    Memo()->moveCursor(QTextCursor::Start);
     fileName_ = fileName;
-    setWindowTitle(QStringLiteral("Report Window : ") + fileName);
-    emit captionChanged(windowTitle());
-    return true;
-}
-
-bool TReportForm::WriteTo(const QString& fileName) {
-    std::vector<std::string> lines;
-    for (const QString& line : memo_->toPlainText().split(QLatin1Char('\n')))
-        lines.push_back(ToUtf8(line));
-    if (!WriteTextLines(fileName.toStdString(), lines)) {
-        dialogs_.Error(" Cannot Save file " + ToUtf8(fileName));
-        return false;
-    }
-    memo_->document()->setModified(false);
+    ShowFileInCaption(fileName);
     return true;
 }
 
 bool TReportForm::Save() {
     if (fileName_.isEmpty()) return SaveAsWithDialog();
-    return WriteTo(fileName_);
+    return SaveAs(fileName_);
 }
 
 bool TReportForm::SaveAs(const QString& fileName) {
-    if (!WriteTo(fileName)) return false;
+    if (!MemoWindow::SaveAs(fileName)) return false;
     fileName_ = fileName;
-    setWindowTitle(QStringLiteral("Report Window : ") + fileName);
-    emit captionChanged(windowTitle());
     return true;
 }
 
-bool TReportForm::SaveAsWithDialog() {
-    QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Save As"), fileName_,
-                                                QStringLiteral("Text files (*.txt)"));
-    if (name.isEmpty()) return false;
-    if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".txt");
-    return SaveAs(name);
-}
-
-void TReportForm::Print() {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) return;
-    PrintTextLines(printer, memo_->toPlainText().split(QLatin1Char('\n')), memo_->font());
-}
-
 bool TReportForm::MayClose() {
-    if (!memo_->document()->isModified()) return true;
-    if (!dialogs_.Confirm("Report text\r\n" + ToUtf8(fileName_) + " has changes." + "\r\n" +
-                          "Do you wish to Save file?"))
-        return true;
-    return Save();
-}
-
-void TReportForm::closeEvent(QCloseEvent* event) {
-    if (MayClose())
-        event->accept();
-    else
-        event->ignore();
+    return MayCloseChanged("Report text\r\n" + widgets::ToUtf8(fileName_) + " has changes." +
+                           "\r\n" + "Do you wish to Save file?");
 }
 
 } // namespace tovo::simulation

@@ -2,43 +2,28 @@
 
 // The Report window: a text editor on a network's report file.
 
-#include "tovo/editor/user_dialogs.h"
-
-#include <QString>
-#include <QWidget>
-
-class QPlainTextEdit;
+#include "tovo/simulation/memo_window.h"
 
 namespace tovo::simulation {
 
-class TReportForm : public QWidget {
+class TReportForm : public MemoWindow {
     Q_OBJECT
 public:
-    TReportForm(editor::UserDialogs& dialogs, QWidget* parent = nullptr);
+    explicit TReportForm(widgets::UserDialogs& dialogs, QWidget* parent = nullptr);
 
     /// Loads the report; false (after the error) when it cannot be read.
     bool Open(const QString& fileName);
-    bool Save();
-    bool SaveAs(const QString& fileName);
-    bool SaveAsWithDialog();
-    void Print();
-    bool MayClose();
+    bool Save() override;
+    /// Saves elsewhere; the window then edits that file.
+    bool SaveAs(const QString& fileName) override;
+    bool MayClose() override;
     [[nodiscard]] QString FileName() const { return fileName_; }
-    [[nodiscard]] QPlainTextEdit* Memo() const { return memo_; }
-    void SetMemoFont(const QFont& font);
-
-signals:
-    void captionChanged(const QString& caption);
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    [[nodiscard]] QString SuggestedFile() const override { return fileName_; }
 
 private:
-    bool WriteTo(const QString& fileName);
-
-    editor::UserDialogs& dialogs_;
     QString fileName_;
-    QPlainTextEdit* memo_;
 };
 
 } // namespace tovo::simulation

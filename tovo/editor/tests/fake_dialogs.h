@@ -2,14 +2,14 @@
 
 // Answers the message boxes without showing them and keeps what was asked.
 
-#include "tovo/editor/user_dialogs.h"
+#include "tovo/widgets/user_dialogs.h"
 
 #include <string>
 #include <vector>
 
 namespace tovo::editor::testing {
 
-class FakeDialogs final : public UserDialogs {
+class FakeDialogs final : public widgets::UserDialogs {
 public:
     void Warning(std::string_view text) override { warnings.emplace_back(text); }
     void Error(std::string_view text) override { errors.emplace_back(text); }

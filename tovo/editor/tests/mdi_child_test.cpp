@@ -42,11 +42,11 @@ protected:
     }
     /// Three points and two edges drawn with the mouse: 1-2 and 2-3.
     void DrawPath() {
-        child->ExecuteCommand(0);
+        child->ExecuteCommand(CommandNumber::AddPoint);
         ClickAt(60, 60);
         ClickAt(200, 60);
         ClickAt(200, 200);
-        child->ExecuteCommand(1);
+        child->ExecuteCommand(CommandNumber::AddEdge);
         ClickAt(60, 60);
         ClickAt(200, 60);
         ClickAt(200, 60);
@@ -105,15 +105,15 @@ TEST_F(MdiChildTest, TheReportOfANetworkNeverSavedIsNotWritten) {
     fs::current_path(dir);
     DrawPath();
     QSignalSpy requested(child.get(), &TMDIChild::reportRequested);
-    child->ExecuteCommand(17);
-    child->ExecuteCommand(18);
+    child->ExecuteCommand(CommandNumber::ShowReport);
+    child->ExecuteCommand(CommandNumber::ClearReport);
     fs::current_path(before);
     EXPECT_EQ(dialogs.informations.size(), 2u);
     EXPECT_EQ(requested.count(), 0);
     EXPECT_TRUE(fs::is_empty(dir));
 
     ASSERT_TRUE(child->SaveAs(Path("Roads.net")));
-    child->ExecuteCommand(17);
+    child->ExecuteCommand(CommandNumber::ShowReport);
     ASSERT_EQ(requested.count(), 1);
     EXPECT_EQ(requested.at(0).at(0).toString(), Path("Roads.txt"));
     EXPECT_EQ(platform::ReadWholeFile(dir / "Roads.txt", 1000).bytes,
@@ -134,11 +134,11 @@ TEST_F(MdiChildTest, PicturesOfTheNetworkAreWrittenAsBitmapAndMetafile) {
 
 TEST_F(MdiChildTest, ClosingAChangedNetworkAsksAndCancelKeepsTheWindow) {
     DrawPath();
-    dialogs.threeWayAnswer = UserDialogs::Answer::Cancel;
+    dialogs.threeWayAnswer = widgets::UserDialogs::Answer::Cancel;
     EXPECT_FALSE(child->MayClose());
     ASSERT_EQ(dialogs.questions.size(), 1u);
     EXPECT_EQ(dialogs.questions[0], "Do you wish to Save NoName?\r\nNetwork has been changed!");
-    dialogs.threeWayAnswer = UserDialogs::Answer::No;
+    dialogs.threeWayAnswer = widgets::UserDialogs::Answer::No;
     EXPECT_TRUE(child->MayClose());
     child->Editor().SetProcedureRunning(true);
     EXPECT_FALSE(child->MayClose());

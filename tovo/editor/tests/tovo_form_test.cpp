@@ -3,9 +3,9 @@
 #include "tovo/editor/mdi_child.h"
 #include "tovo/editor/network_surface.h"
 #include "tovo/editor/options_dialog.h"
+#include "tovo/editor/procedure_run.h"
 #include "tovo/editor/tests/fake_dialogs.h"
 #include "tovo/network/net_file.h"
-#include "tovo/simulation/procedure_run.h"
 #include "tovo/simulation/report_form.h"
 #include "tovo/simulation/result_form.h"
 
@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -125,6 +126,19 @@ TEST_F(TovoFormTest, DocumentButtonsFollowTheWindowsAndForwardTheirCommandNumber
     EXPECT_FALSE(frame.Action("DeletePoint")->isEnabled());
 }
 
+TEST_F(TovoFormTest, ToolBarButtonsCarryTheirCommandNumbers) {
+    auto* toolBar = frame.findChild<QToolBar*>("ToolBar");
+    ASSERT_NE(toolBar, nullptr);
+    QList<int> tags;
+    for (const QAction* action : toolBar->actions())
+        if (action->property("tag").isValid()) tags << action->property("tag").toInt();
+    EXPECT_EQ(tags, (QList<int>{-1, -1, 19, 0,  1,  2,  3,  4,  5,  6, 7,
+                                8,  9,  10, 11, 12, 13, 14, 15, 17, 18}));
+    EXPECT_EQ(frame.Action("Retype")->statusTip(), "Change Type of the Net");
+    EXPECT_EQ(frame.Action("FillEllipse")->shortcut(),
+              QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E));
+}
+
 TEST_F(TovoFormTest, OptionsAppliedToAllGraphsChangeEveryWindowsDefaults) {
     TMDIChild* first = frame.NewNetwork();
     TMDIChild* second = frame.NewNetwork();
@@ -143,12 +157,12 @@ TEST_F(TovoFormTest, ClosingIsRefusedWhileAProcedureRuns) {
     simulation::TResultForm* result = frame.NewResultWindow(*child);
     ASSERT_NE(result, nullptr);
     {
-        simulation::ProcedureRun run(child->Editor(), *result);
+        ProcedureRun run(child->Editor(), *result);
         QCloseEvent event;
         QApplication::sendEvent(&frame, &event);
         EXPECT_FALSE(event.isAccepted());
         EXPECT_EQ(dialogs.warnings.back(), "Procedure in Progress!\r\nFirst terminate procedure!");
-        child->ExecuteCommand(0);
+        child->ExecuteCommand(CommandNumber::AddPoint);
         EXPECT_EQ(child->Editor().Command(), MouseCommand::None);
     }
     EXPECT_FALSE(child->Editor().ProcedureRunning());
@@ -157,7 +171,7 @@ TEST_F(TovoFormTest, ClosingIsRefusedWhileAProcedureRuns) {
 TEST_F(TovoFormTest, ShowReportOpensTheReportBesideTheNetwork) {
     ASSERT_TRUE(frame.OpenFile(Path("pair.net")));
     frame.Area()->setActiveSubWindow(frame.Area()->subWindowList().front());
-    frame.SendCommand(17);
+    frame.SendCommand(CommandNumber::ShowReport);
     ASSERT_TRUE(fs::exists(dir / "pair.txt"));
     simulation::TReportForm* report = nullptr;
     for (QMdiSubWindow* w : frame.Area()->subWindowList())

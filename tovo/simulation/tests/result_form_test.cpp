@@ -1,10 +1,8 @@
 #include "tovo/simulation/result_form.h"
 
 #include "platform/files/read_file.h"
-#include "tovo/editor/network_editor.h"
 #include "tovo/editor/tests/fake_dialogs.h"
 #include "tovo/editor/tests/qt_environment.h"
-#include "tovo/simulation/procedure_run.h"
 
 #include <QFontInfo>
 #include <QPlainTextEdit>
@@ -66,34 +64,6 @@ TEST_F(ResultFormTest, AddToReportAppendsTheLinesBesideTheNetwork) {
     EXPECT_NE(bytes->find("    " + std::string(45, '-') + "\r\n"), std::string::npos);
     EXPECT_NE(bytes->find("Length = 5\r\n"), std::string::npos);
     EXPECT_FALSE(form.Memo()->document()->isModified());
-}
-
-TEST_F(ResultFormTest, StopEndsTheSearchAndTheHoldRefusesEditsMeanwhile) {
-    editor::SharedState shared;
-    editor::NetworkEditor editor(shared, dialogs);
-    TResultForm form("Roads", "", dialogs);
-    form.show();
-    long long stepsDone = 0;
-    {
-        ProcedureRun run(editor, form);
-        const auto keepGoing = run.KeepGoing();
-        EXPECT_TRUE(editor.ProcedureRunning());
-        EXPECT_FALSE(editor.StartCommand(editor::MouseCommand::AddPoint));
-        EXPECT_FALSE(form.MayClose());
-        auto* stop = form.findChild<QPushButton*>("ExitBtn");
-        ASSERT_NE(stop, nullptr);
-        EXPECT_TRUE(stop->isVisible());
-        for (long long step = 100; step <= 1'000'000; step += 100) {
-            if (step == 500) QTest::mouseClick(stop, Qt::LeftButton);
-            if (!keepGoing(step)) break;
-            stepsDone = step;
-        }
-    }
-    EXPECT_EQ(stepsDone, 400);
-    EXPECT_FALSE(editor.ProcedureRunning());
-    EXPECT_TRUE(form.findChild<QPushButton*>("CloseBtn")->isVisible());
-    EXPECT_EQ(dialogs.warnings.size(), 2u);
-    EXPECT_TRUE(form.MayClose());
 }
 
 TEST_F(ResultFormTest, ClosingChangedTextAsksWhetherToSaveIt) {

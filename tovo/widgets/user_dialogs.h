@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace tovo::editor {
+namespace tovo::widgets {
 
 class UserDialogs {
 public:
@@ -26,4 +26,4 @@ protected:
     UserDialogs& operator=(const UserDialogs&) = default;
 };
 
-} // namespace tovo::editor
+} // namespace tovo::widgets

@@ -2,11 +2,11 @@
 
 // The message boxes as modal Qt boxes, centred over the main window.
 
-#include "tovo/editor/user_dialogs.h"
+#include "tovo/widgets/user_dialogs.h"
 
 class QWidget;
 
-namespace tovo::editor {
+namespace tovo::widgets {
 
 class QtUserDialogs final : public UserDialogs {
 public:
@@ -24,4 +24,4 @@ private:
     QWidget* parent_;
 };
 
-} // namespace tovo::editor
+} // namespace tovo::widgets

@@ -5,24 +5,24 @@
 // Result Window shows "Stop".
 //
 //     ProcedureRun run(editor, resultForm);
-//     const bool finished = SomeSearch(net, run.KeepGoing());
+//     const auto result = SomeSearch(net, run.KeepGoing());
 //
 // The procedure calls the callback at least every 100 steps; it answers
 // false once "Stop" was pressed, and the procedure then returns early.
 
 #include <functional>
 
-namespace tovo::editor {
-class NetworkEditor;
+namespace tovo::simulation {
+class TResultForm;
 }
 
-namespace tovo::simulation {
+namespace tovo::editor {
 
-class TResultForm;
+class NetworkEditor;
 
 class ProcedureRun {
 public:
-    ProcedureRun(editor::NetworkEditor& editor, TResultForm& result);
+    ProcedureRun(NetworkEditor& editor, simulation::TResultForm& result);
     ~ProcedureRun();
     ProcedureRun(const ProcedureRun&) = delete;
     ProcedureRun& operator=(const ProcedureRun&) = delete;
@@ -32,12 +32,10 @@ public:
     [[nodiscard]] std::function<bool(long long)> KeepGoing() {
         return [this](long long steps) { return (*this)(steps); };
     }
-    [[nodiscard]] long long StepsReported() const { return steps_; }
 
 private:
-    editor::NetworkEditor& editor_;
-    TResultForm& result_;
-    long long steps_ = 0;
+    NetworkEditor& editor_;
+    simulation::TResultForm& result_;
 };
 
-} // namespace tovo::simulation
+} // namespace tovo::editor

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace tovo::editor {
+namespace tovo::widgets {
 
 inline QString FromUtf8(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
@@ -30,4 +30,4 @@ inline std::string ToStored(const QString& text, std::size_t maxLength) {
     return platform::EncodeWindows1252Lossy(ToUtf8(text)).substr(0, maxLength);
 }
 
-} // namespace tovo::editor
+} // namespace tovo::widgets

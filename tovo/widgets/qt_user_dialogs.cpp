@@ -1,11 +1,11 @@
-#include "tovo/editor/qt_user_dialogs.h"
+#include "tovo/widgets/qt_user_dialogs.h"
 
-#include "tovo/editor/qt_text.h"
+#include "tovo/widgets/qt_text.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
-namespace tovo::editor {
+namespace tovo::widgets {
 namespace {
 
 // The texts keep their CR LF line breaks; Qt wants LF.
@@ -45,4 +45,4 @@ void QtUserDialogs::Beep() {
     QApplication::beep();
 }
 
-} // namespace tovo::editor
+} // namespace tovo::widgets

@@ -1,13 +1,13 @@
-#include "tovo/simulation/procedure_run.h"
+#include "tovo/editor/procedure_run.h"
 
 #include "tovo/editor/network_editor.h"
 #include "tovo/simulation/result_form.h"
 
 #include <QCoreApplication>
 
-namespace tovo::simulation {
+namespace tovo::editor {
 
-ProcedureRun::ProcedureRun(editor::NetworkEditor& editor, TResultForm& result)
+ProcedureRun::ProcedureRun(NetworkEditor& editor, simulation::TResultForm& result)
     : editor_(editor), result_(result) {
     editor_.EndCommand();
     editor_.SetProcedureRunning(true);
@@ -19,10 +19,9 @@ ProcedureRun::~ProcedureRun() {
     result_.Finish();
 }
 
-bool ProcedureRun::operator()(long long steps) {
-    steps_ = steps;
+bool ProcedureRun::operator()(long long) {
     QCoreApplication::processEvents();
     return !result_.StopRequested();
 }
 
-} // namespace tovo::simulation
+} // namespace tovo::editor
