@@ -1,6 +1,7 @@
 #include "tovo/algorithms/k_shortest_paths.h"
 
-#include "tovo/algorithms/tests/test_networks.h"
+#include "tovo/testing/networks.h"
+#include "tovo/testing/report_lines.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@ namespace {
 
 using network::NetType;
 using ::testing::ElementsAre;
-using namespace tovo::algorithms::fixtures;
+using namespace tovo::test_support;
 
 std::vector<std::string> BodyAfterTwoLineTitle(const std::vector<std::string>& lines) {
     return {lines.begin() + 12, lines.end()};

@@ -1,7 +1,8 @@
 #include "tovo/algorithms/max_capacity_path.h"
 
 #include "tovo/algorithms/terminals.h"
-#include "tovo/algorithms/tests/test_networks.h"
+#include "tovo/testing/networks.h"
+#include "tovo/testing/report_lines.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ namespace {
 
 using network::NetType;
 using ::testing::ElementsAre;
-using namespace tovo::algorithms::fixtures;
+using namespace tovo::test_support;
 
 TEST(MaxCapacityPath, TakesTheWidestRouteAndNamesItWhenAllNamed) {
     auto net = MakeNet(NetType::UndirNet, 4, {{1, 2, 3}, {2, 4, 3}, {1, 3, 5}, {3, 4, 4}});

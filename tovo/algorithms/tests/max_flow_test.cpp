@@ -1,6 +1,7 @@
 #include "tovo/algorithms/max_flow.h"
 
-#include "tovo/algorithms/tests/test_networks.h"
+#include "tovo/testing/networks.h"
+#include "tovo/testing/report_lines.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ namespace {
 
 using network::NetType;
 using ::testing::ElementsAre;
-using namespace tovo::algorithms::fixtures;
+using namespace tovo::test_support;
 
 /// Net flow into each point (out minus in at the source), from the stored
 /// flows; for an "undirNet" the direction comes from the signed solution.

@@ -4,7 +4,8 @@
 #include "tovo/algorithms/dijkstra.h"
 #include "tovo/algorithms/max_flow.h"
 #include "tovo/algorithms/spanning_tree.h"
-#include "tovo/algorithms/tests/test_networks.h"
+#include "tovo/testing/networks.h"
+#include "tovo/testing/report_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ namespace tovo::algorithms {
 namespace {
 
 using network::NetType;
-using namespace tovo::algorithms::fixtures;
+using namespace tovo::test_support;
 namespace fs = std::filesystem;
 
 struct Question {

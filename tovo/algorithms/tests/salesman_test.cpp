@@ -1,6 +1,7 @@
 #include "tovo/algorithms/salesman.h"
 
-#include "tovo/algorithms/tests/test_networks.h"
+#include "tovo/testing/networks.h"
+#include "tovo/testing/report_lines.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ namespace {
 
 using network::NetType;
 using ::testing::ElementsAre;
-using namespace tovo::algorithms::fixtures;
+using namespace tovo::test_support;
 
 network::NetRecord CompleteDirNet(int n, std::mt19937& random, int sourceWeightLow = 1) {
     std::uniform_int_distribution<int> weight(1, 20);

@@ -1,6 +1,7 @@
 #include "tovo/algorithms/spanning_tree.h"
 
-#include "tovo/algorithms/tests/test_networks.h"
+#include "tovo/testing/networks.h"
+#include "tovo/testing/report_lines.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@ namespace {
 
 using network::NetType;
 using ::testing::ElementsAre;
-using namespace tovo::algorithms::fixtures;
+using namespace tovo::test_support;
 
 TEST(SpanningTree, TriangleKeepsTheTwoLightestEdgesAndPrintsTheWholeReport) {
     const auto net = MakeNet(NetType::UndirNet, 3, {{1, 2, 1}, {2, 3, 2}, {1, 3, 3}}, "tri");

@@ -1,8 +1,9 @@
 #include "tovo/cli/procedure_command.h"
 
-#include "tovo/algorithms/tests/test_networks.h"
-#include "tovo/simulation/tests/simulation_test_files.h"
-#include "tovo/simulation/tests/simulation_test_nets.h"
+#include "tovo/testing/networks.h"
+#include "tovo/testing/petri_nets.h"
+#include "tovo/testing/report_lines.h"
+#include "tovo/testing/saved_net.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,11 @@
 namespace tovo::cli {
 namespace {
 
-using algorithms::fixtures::HeaderLines;
-using algorithms::fixtures::kFixedClock;
-using simulation::testing::DirNet;
-using simulation::testing::Place;
-using simulation::testing::SavedNet;
+using test_support::DirNet;
+using test_support::HeaderLines;
+using test_support::kFixedClock;
+using test_support::Place;
+using test_support::SavedNet;
 
 struct Outcome {
     int status;

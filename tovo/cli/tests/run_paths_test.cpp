@@ -1,7 +1,8 @@
 #include "tovo/cli/procedure_command.h"
 
-#include "tovo/algorithms/tests/test_networks.h"
 #include "tovo/network/network_files.h"
+#include "tovo/testing/networks.h"
+#include "tovo/testing/report_lines.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ namespace tovo::cli {
 namespace {
 
 using network::NetType;
-using namespace tovo::algorithms::fixtures;
+using namespace tovo::test_support;
 namespace fs = std::filesystem;
 
 class RunCommandTest : public ::testing::Test {

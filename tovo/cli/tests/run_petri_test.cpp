@@ -1,7 +1,7 @@
 #include "tovo/cli/procedure_command.h"
 
-#include "tovo/simulation/tests/simulation_test_files.h"
-#include "tovo/simulation/tests/simulation_test_nets.h"
+#include "tovo/testing/petri_nets.h"
+#include "tovo/testing/saved_net.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@
 namespace tovo::cli {
 namespace {
 
-using simulation::testing::DirNet;
-using simulation::testing::Place;
-using simulation::testing::SavedNet;
-using simulation::testing::Transition;
+using test_support::DirNet;
+using test_support::Place;
+using test_support::SavedNet;
+using test_support::Transition;
 
 struct Outcome {
     int status;

@@ -2,7 +2,7 @@
 #include "tovo/editor/options_dialog.h"
 #include "tovo/editor/point_dialog.h"
 #include "tovo/editor/point_options_box.h"
-#include "tovo/editor/tests/fake_dialogs.h"
+#include "tovo/testing/fake_dialogs.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -57,7 +57,7 @@ TEST(TOptionsDlg, SetDefaultRestoresTheStartValues) {
 }
 
 TEST(TPointFormDlg, RefusesAMarkThatIsNotANumberAndKeepsNegativeMarks) {
-    testing::FakeDialogs dialogs;
+    test_support::FakeDialogs dialogs;
     TPointFormDlg dialog(dialogs);
     network::PointRecord point;
     point.name = "Caf\xE9";
@@ -92,7 +92,7 @@ TEST(TPointFormDlg, RefusesAMarkThatIsNotANumberAndKeepsNegativeMarks) {
 }
 
 TEST(TPointFormDlg, CustomOptionsShowTheNetworkDefaultsWhileUnchecked) {
-    testing::FakeDialogs dialogs;
+    test_support::FakeDialogs dialogs;
     TPointFormDlg dialog(dialogs);
     network::PointOptions defaults;
     defaults.radius = 7;
@@ -108,7 +108,7 @@ TEST(TPointFormDlg, CustomOptionsShowTheNetworkDefaultsWhileUnchecked) {
 }
 
 TEST(TEdgeFormDlg, ReverseEdgeIsOfferedOnlyWithAReverseArcAndSwapsTheTwo) {
-    testing::FakeDialogs dialogs;
+    test_support::FakeDialogs dialogs;
     TEdgeFormDlg dialog(dialogs);
     network::EdgeRecord forward, backward;
     forward.weight = 2;
@@ -127,7 +127,7 @@ TEST(TEdgeFormDlg, ReverseEdgeIsOfferedOnlyWithAReverseArcAndSwapsTheTwo) {
 }
 
 TEST(TEdgeFormDlg, WideEdgesAreAlwaysSolid) {
-    testing::FakeDialogs dialogs;
+    test_support::FakeDialogs dialogs;
     TEdgeFormDlg dialog(dialogs);
     network::EdgeRecord arc;
     arc.lineStyle = 2;

@@ -1,6 +1,6 @@
 #include "tovo/editor/gantt_form.h"
 
-#include "tovo/editor/tests/fake_dialogs.h"
+#include "tovo/testing/fake_dialogs.h"
 
 #include <QAction>
 #include <QImage>
@@ -39,7 +39,7 @@ protected:
         return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     }
 
-    testing::FakeDialogs dialogs;
+    test_support::FakeDialogs dialogs;
     TGanttForm form{Project(), dialogs, nullptr};
     QTemporaryDir folder;
 };

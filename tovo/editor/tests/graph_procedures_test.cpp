@@ -1,10 +1,10 @@
 #include "tovo/editor/mdi_child.h"
 #include "tovo/editor/network_surface.h"
 #include "tovo/editor/progress_bar.h"
-#include "tovo/editor/tests/fake_dialogs.h"
-#include "tovo/editor/tests/procedure_window_test.h"
 #include "tovo/editor/tovo_form.h"
 #include "tovo/simulation/result_form.h"
+#include "tovo/testing/fake_dialogs.h"
+#include "tovo/testing/procedure_window.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -23,26 +23,10 @@ namespace {
 
 constexpr network::Colour kRed = 0x0000FF;
 
-/// Points on a row 100 pixels apart, starting at (50, 50).
-network::NetRecord MakeNet(network::NetType type, int points,
-                           const std::vector<std::pair<int, int>>& arcs) {
-    network::NetRecord net;
-    net.name = "Sample";
-    net.SetType(type);
-    for (int k = 0; k < points; ++k) net.AddPointAt(50 + 100 * k, 50, {});
-    for (const auto& [a, b] : arcs) net.AddEdgeBetween(a, b, {});
-    return net;
-}
+using test_support::Complete;
+using test_support::MakeUnweightedNet;
 
-network::NetRecord Complete(network::NetType type, int n) {
-    std::vector<std::pair<int, int>> arcs;
-    for (int a = 1; a <= n; ++a)
-        for (int b = type == network::NetType::UndirNet ? a + 1 : 1; b <= n; ++b)
-            if (a != b) arcs.emplace_back(a, b);
-    return MakeNet(type, n, arcs);
-}
-
-class GraphProceduresTest : public testing::ProcedureWindowTest {};
+class GraphProceduresTest : public test_support::ProcedureWindowTest {};
 
 TEST_F(GraphProceduresTest, QuickProceduresReportAndDrawAtOnce) {
     struct Case {
@@ -58,7 +42,7 @@ TEST_F(GraphProceduresTest, QuickProceduresReportAndDrawAtOnce) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
-        Open(MakeNet(network::NetType::UndirNet, 3, {{1, 2}, {2, 3}}));
+        Open(MakeUnweightedNet(network::NetType::UndirNet, 3, {{1, 2}, {2, 3}}));
         const auto before = Results().size();
         Run(c.item);
         ASSERT_EQ(Results().size(), before + 1);
@@ -88,10 +72,10 @@ TEST_F(GraphProceduresTest, AColouringBeyondFifteenColoursIsReportedButNotDrawn)
 }
 
 TEST_F(GraphProceduresTest, RefusalsOpenNoResultWindow) {
-    Open(MakeNet(network::NetType::UndirNet, 1, {}));
+    Open(MakeUnweightedNet(network::NetType::UndirNet, 1, {}));
     Run("Point Coloration (Min)");
     EXPECT_EQ(dialogs.warnings.back(), "Trivial Graph. Procedure terminated!");
-    Open(MakeNet(network::NetType::UndirNet, 3, {{1, 2}}));
+    Open(MakeUnweightedNet(network::NetType::UndirNet, 3, {{1, 2}}));
     Run("Hamiltonian Cycle");
     EXPECT_EQ(dialogs.warnings.back(), "NetWork not connected.\r\n    Procedure terminated! ");
     EXPECT_EQ(child->Editor().Command(), MouseCommand::None);
@@ -99,13 +83,13 @@ TEST_F(GraphProceduresTest, RefusalsOpenNoResultWindow) {
 }
 
 TEST_F(GraphProceduresTest, UndirectedOnlyItemsAreDisabledForADirNet) {
-    Open(MakeNet(network::NetType::DirNet, 2, {{1, 2}}));
+    Open(MakeUnweightedNet(network::NetType::DirNet, 2, {{1, 2}}));
     EXPECT_FALSE(Item("Density")->isEnabled());
     EXPECT_FALSE(Item("Bridges")->isEnabled());
     EXPECT_TRUE(Item("Quick Metrics")->isEnabled());
     EXPECT_TRUE(Item("Hamiltonian Path")->isEnabled());
     EXPECT_TRUE(frame.Action("Procedure Get Info")->isEnabled());
-    Open(MakeNet(network::NetType::UndirNet, 2, {{1, 2}}));
+    Open(MakeUnweightedNet(network::NetType::UndirNet, 2, {{1, 2}}));
     EXPECT_TRUE(Item("Density")->isEnabled());
 }
 
@@ -126,14 +110,7 @@ TEST_F(GraphProceduresTest, StopEndsALongHamiltonianSearch) {
     Open(Complete(network::NetType::DirNet, 12));
     frame.Shared().options.selectConfirmation = false;
     Run("Hamiltonian Path");
-    bool stopShown = false;
-    QTimer::singleShot(0, &frame, [&] {
-        const auto results = Results();
-        if (results.isEmpty()) return;
-        auto* stop = results.back()->findChild<QPushButton*>("ExitBtn");
-        stopShown = stop && stop->isVisible() && child->Editor().ProcedureRunning();
-        if (stop) stop->click();
-    });
+    StopFromInsideTheRun();
     Click(1);
     EXPECT_TRUE(stopShown);
     ASSERT_EQ(Results().size(), 1);
@@ -149,15 +126,12 @@ TEST_F(GraphProceduresTest, AnExactSearchShowsItsProgressWindowUntilStopped) {
     for (int a = 1; a <= n; ++a)
         for (int b = a + 1; b <= n; ++b)
             if (random() % 2 == 0) arcs.emplace_back(a, b);
-    Open(MakeNet(network::NetType::UndirNet, n, arcs));
+    Open(MakeUnweightedNet(network::NetType::UndirNet, n, arcs));
     bool progressShown = false;
-    QTimer::singleShot(0, &frame, [&] {
-        const auto results = Results();
-        if (results.isEmpty()) return;
-        const auto* progress = results.back()->findChild<TProgressBar*>();
+    StopFromInsideTheRun([&](simulation::TResultForm& result) {
+        const auto* progress = result.findChild<TProgressBar*>();
         progressShown =
             progress && progress->isVisible() && progress->windowTitle() == "Progress indicator";
-        if (auto* stop = results.back()->findChild<QPushButton*>("ExitBtn")) stop->click();
     });
     Run("Point Coloration (Min)");
     EXPECT_TRUE(progressShown) << LastLines().join(QChar(10)).toStdString();
@@ -169,7 +143,7 @@ TEST_F(GraphProceduresTest, AnExactSearchShowsItsProgressWindowUntilStopped) {
 }
 
 TEST_F(GraphProceduresTest, AProcedureHoldingTheWindowRefusesAGraphItem) {
-    Open(MakeNet(network::NetType::UndirNet, 2, {{1, 2}}));
+    Open(MakeUnweightedNet(network::NetType::UndirNet, 2, {{1, 2}}));
     child->Editor().SetProcedureRunning(true);
     Run("Quick Metrics");
     EXPECT_EQ(dialogs.warnings.back(), "Procedure in Progress!\r\nFirst terminate procedure!");

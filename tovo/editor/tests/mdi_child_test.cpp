@@ -3,8 +3,8 @@
 #include "platform/files/read_file.h"
 #include "tovo/editor/net_table.h"
 #include "tovo/editor/network_surface.h"
-#include "tovo/editor/tests/fake_dialogs.h"
-#include "tovo/editor/tests/qt_environment.h"
+#include "tovo/testing/fake_dialogs.h"
+#include "tovo/testing/qt_environment.h"
 
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -54,7 +54,7 @@ protected:
     }
 
     SharedState shared;
-    testing::FakeDialogs dialogs;
+    test_support::FakeDialogs dialogs;
     std::unique_ptr<TMDIChild> child;
     fs::path dir;
 };

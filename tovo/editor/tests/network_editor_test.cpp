@@ -1,8 +1,8 @@
 #include "tovo/editor/network_editor.h"
 
-#include "fake_dialogs.h"
 #include "tovo/editor/editor_texts.h"
 #include "tovo/network/graph_clipboard.h"
+#include "tovo/testing/fake_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ protected:
     }
 
     SharedState shared;
-    testing::FakeDialogs dialogs;
+    test_support::FakeDialogs dialogs;
     NetworkEditor editor{shared, dialogs};
 };
 

@@ -2,10 +2,10 @@
 #include "tovo/editor/k_shortest_dialog.h"
 #include "tovo/editor/mdi_child.h"
 #include "tovo/editor/network_surface.h"
-#include "tovo/editor/tests/fake_dialogs.h"
-#include "tovo/editor/tests/procedure_window_test.h"
 #include "tovo/editor/tovo_form.h"
 #include "tovo/simulation/result_form.h"
+#include "tovo/testing/fake_dialogs.h"
+#include "tovo/testing/procedure_window.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -25,12 +25,6 @@ constexpr network::Colour kRed = 0x0000FF;
 constexpr network::Colour kGreen = 0x008000;
 constexpr network::Colour kBlue = 0xFF0000;
 
-struct ArcSpec {
-    int from;
-    int to;
-    double weight;
-};
-
 /// The arc a to b (for an "undirNet" the half in a's list); null when absent.
 network::EdgeRecord* ArcOf(network::NetRecord& net, int a, int b) {
     for (auto& arc : net.EdgesForUpdate(a))
@@ -38,23 +32,10 @@ network::EdgeRecord* ArcOf(network::NetRecord& net, int a, int b) {
     return nullptr;
 }
 
-/// Points on a row 100 pixels apart, starting at (50, 50).
-network::NetRecord MakeNet(network::NetType type, int points, const std::vector<ArcSpec>& arcs) {
-    network::NetRecord net;
-    net.name = "Sample";
-    net.SetType(type);
-    for (int k = 0; k < points; ++k) net.AddPointAt(50 + 100 * k, 50, {});
-    for (const auto& arc : arcs) {
-        net.AddEdgeBetween(arc.from, arc.to, {});
-        ArcOf(net, arc.from, arc.to)->weight = arc.weight;
-        if (auto* back = ArcOf(net, arc.to, arc.from); back && type == network::NetType::UndirNet)
-            back->weight = arc.weight;
-    }
-    return net;
-}
+using test_support::EdgeSpec;
+using test_support::MakeNet;
 
-class NetworkProceduresTest : public testing::ProcedureWindowTest {};
-using testing::PointAt;
+class NetworkProceduresTest : public test_support::ProcedureWindowTest {};
 
 TEST_F(NetworkProceduresTest, ShortestPathTakesTwoClicksAndDrawsTheCheaperDetour) {
     Open(MakeNet(network::NetType::UndirNet, 3, {{1, 2, 5}, {1, 3, 1}, {3, 2, 1}}));
@@ -205,21 +186,14 @@ TEST_F(NetworkProceduresTest, SalesmanRunsFromTheClickedSourceAndReleasesTheWind
 TEST_F(NetworkProceduresTest, StopEndsTheSalesmanSearchAndSaysWhatWasFound) {
     // A complete net with uneven weights needs thousands of search nodes.
     const int n = 11;
-    std::vector<ArcSpec> arcs;
+    std::vector<EdgeSpec> arcs;
     for (int a = 1; a <= n; ++a)
         for (int b = 1; b <= n; ++b)
             if (a != b) arcs.push_back({a, b, static_cast<double>(1 + (a * 7 + b * 13) % 17)});
     Open(MakeNet(network::NetType::DirNet, n, arcs));
     frame.Shared().options.selectConfirmation = false;
     Run("Salesman Problem");
-    bool stopShown = false;
-    QTimer::singleShot(0, &frame, [&] {
-        const auto results = Results();
-        if (results.isEmpty()) return;
-        auto* stop = results.back()->findChild<QPushButton*>("ExitBtn");
-        stopShown = stop && stop->isVisible() && child->Editor().ProcedureRunning();
-        if (stop) stop->click();
-    });
+    StopFromInsideTheRun();
     Click(1);
     EXPECT_TRUE(stopShown);
     ASSERT_EQ(Results().size(), 1);

@@ -1,8 +1,8 @@
 #include "tovo/editor/procedure_run.h"
 
 #include "tovo/editor/network_editor.h"
-#include "tovo/editor/tests/fake_dialogs.h"
 #include "tovo/simulation/result_form.h"
+#include "tovo/testing/fake_dialogs.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -12,7 +12,7 @@ namespace tovo::editor {
 namespace {
 
 TEST(ProcedureRunTest, StopEndsTheSearchAndTheHoldRefusesEditsMeanwhile) {
-    testing::FakeDialogs dialogs;
+    test_support::FakeDialogs dialogs;
     SharedState shared;
     NetworkEditor editor(shared, dialogs);
     simulation::TResultForm form("Roads", "", dialogs);

@@ -1,9 +1,9 @@
 #include "tovo/editor/mdi_child.h"
 #include "tovo/editor/network_surface.h"
-#include "tovo/editor/tests/fake_dialogs.h"
 #include "tovo/editor/tovo_form.h"
 #include "tovo/simulation/freeman_options_dialog.h"
 #include "tovo/simulation/result_form.h"
+#include "tovo/testing/procedure_window.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -19,51 +19,20 @@ namespace {
 constexpr std::uint16_t kCircle = 0;
 constexpr std::uint16_t kTransitionVert = 2;
 
-QPoint PointAt(int k) {
-    return {50 + 100 * (k - 1), 50};
-}
-
 /// Place 1 (one token) -> transition 2 -> place 3 (empty), in a row.
 network::NetRecord OneStepNet() {
-    network::NetRecord net;
-    net.name = "petri";
-    net.SetType(network::NetType::DirNet);
+    network::NetRecord net =
+        test_support::MakeUnweightedNet(network::NetType::DirNet, 3, {{1, 2}, {2, 3}}, "petri");
     const std::uint16_t shapes[] = {kCircle, kTransitionVert, kCircle};
-    for (int k = 1; k <= 3; ++k) {
-        net.AddPointAt(PointAt(k).x(), PointAt(k).y(), {});
-        net.Point(k).shape = shapes[k - 1];
-    }
+    for (int k = 1; k <= 3; ++k) net.Point(k).shape = shapes[k - 1];
     net.Point(1).tokens = 1;
     net.Point(3).tokens = 0;
-    net.AddEdgeBetween(1, 2, {});
-    net.AddEdgeBetween(2, 3, {});
     return net;
 }
 
-class SimulationMenuTest : public ::testing::Test {
+class SimulationMenuTest : public test_support::ProcedureWindowTest {
 protected:
-    SimulationMenuTest() {
-        frame.resize(900, 700);
-        frame.show();
-    }
-    ~SimulationMenuTest() override {
-        for (TMDIChild* c : frame.Children()) c->Editor().SetNetwork(network::NetRecord{});
-        for (QMdiSubWindow* w : frame.Area()->subWindowList())
-            if (auto* r = qobject_cast<simulation::TResultForm*>(w->widget())) r->Finish();
-        frame.Area()->closeAllSubWindows();
-    }
-    void Open(network::NetRecord net) {
-        child = frame.NewNetwork();
-        child->Editor().SetNetwork(std::move(net));
-        frame.Area()->setActiveSubWindow(frame.Area()->subWindowList().back());
-        child->Redraw();
-    }
-    void Click(int k) { QTest::mouseClick(child->Surface(), Qt::LeftButton, {}, PointAt(k)); }
     std::uint16_t Tokens(int k) const { return child->Editor().Shown().Point(k).tokens; }
-
-    testing::FakeDialogs dialogs;
-    TTovoForm frame{&dialogs};
-    TMDIChild* child = nullptr;
 };
 
 TEST_F(SimulationMenuTest, ClickingAnEnabledTransitionFiresItUntilReset) {
@@ -121,24 +90,14 @@ TEST_F(SimulationMenuTest, RefusalsOfTheSimulation) {
     EXPECT_EQ(dialogs.informations[0], "Petry Net not live!\r\nProcess terminated! ");
     EXPECT_FALSE(child->SimulationRunning());
 
-    network::NetRecord undirected;
-    undirected.AddPointAt(50, 50, {});
-    undirected.AddPointAt(150, 50, {});
-    Open(undirected);
+    Open(test_support::MakeUnweightedNet(network::NetType::UndirNet, 2, {}));
     EXPECT_FALSE(frame.Action("Procedure Ordinary Petri Net")->isEnabled());
     EXPECT_FALSE(frame.Action("Procedure Freeman (BBS)")->isEnabled());
 }
 
 /// Two points, one arc 1 to 2 of weight 3: a scaling that never settles.
 network::NetRecord Pair() {
-    network::NetRecord net;
-    net.name = "pair";
-    net.SetType(network::NetType::DirNet);
-    net.AddPointAt(50, 50, {});
-    net.AddPointAt(150, 50, {});
-    net.AddEdgeBetween(1, 2, {});
-    net.EdgesForUpdate(1)[0].weight = 3;
-    return net;
+    return test_support::MakeNet(network::NetType::DirNet, 2, {{1, 2, 3}}, "pair");
 }
 
 TEST_F(SimulationMenuTest, FreemanStoresScoresAsMarksAndOpensAResultWindow) {

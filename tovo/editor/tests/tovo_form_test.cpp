@@ -4,10 +4,10 @@
 #include "tovo/editor/network_surface.h"
 #include "tovo/editor/options_dialog.h"
 #include "tovo/editor/procedure_run.h"
-#include "tovo/editor/tests/fake_dialogs.h"
 #include "tovo/network/net_file.h"
 #include "tovo/simulation/report_form.h"
 #include "tovo/simulation/result_form.h"
+#include "tovo/testing/fake_dialogs.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -54,7 +54,7 @@ protected:
         return QString::fromStdString((dir / name).string());
     }
 
-    testing::FakeDialogs dialogs;
+    test_support::FakeDialogs dialogs;
     TTovoForm frame{&dialogs};
     fs::path dir;
 };

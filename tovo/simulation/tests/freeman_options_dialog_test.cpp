@@ -1,6 +1,6 @@
 #include "tovo/simulation/freeman_options_dialog.h"
 
-#include "tovo/editor/tests/qt_environment.h"
+#include "tovo/testing/qt_environment.h"
 
 #include <QComboBox>
 #include <QSpinBox>

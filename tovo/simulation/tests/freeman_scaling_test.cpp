@@ -1,7 +1,7 @@
 #include "tovo/simulation/freeman_marks.h"
 #include "tovo/simulation/freeman_report.h"
 
-#include "tovo/simulation/tests/simulation_test_nets.h"
+#include "tovo/testing/petri_nets.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 namespace tovo::simulation {
 namespace {
 
-using testing::DirNet;
-using testing::Place;
+using test_support::DirNet;
+using test_support::Place;
 
 // Two points, one arc 1 -> 2 of weight 3: a bipartite network whose scores
 // flip between two states for ever.

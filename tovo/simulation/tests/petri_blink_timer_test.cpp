@@ -1,6 +1,6 @@
 #include "tovo/simulation/petri_blink_timer.h"
 
-#include "tovo/simulation/tests/simulation_test_nets.h"
+#include "tovo/testing/petri_nets.h"
 
 #include <QTimer>
 
@@ -11,9 +11,9 @@
 namespace tovo::simulation {
 namespace {
 
-using testing::DirNet;
-using testing::Place;
-using testing::Transition;
+using test_support::DirNet;
+using test_support::Place;
+using test_support::Transition;
 
 TEST(PetriBlinkTimer, DrawsAlternateFramesWhileNothingIsDragged) {
     const auto net = DirNet({Place(1), Transition()}, {{1, 2, 1}});

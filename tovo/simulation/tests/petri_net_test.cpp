@@ -1,6 +1,6 @@
 #include "tovo/simulation/petri_simulation.h"
 
-#include "tovo/simulation/tests/simulation_test_nets.h"
+#include "tovo/testing/petri_nets.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 namespace tovo::simulation {
 namespace {
 
-using testing::DirNet;
-using testing::Place;
-using testing::Transition;
+using test_support::DirNet;
+using test_support::Place;
+using test_support::Transition;
 
 std::vector<int> Tokens(const network::NetRecord& net) {
     std::vector<int> tokens;

@@ -1,8 +1,8 @@
 #include "tovo/simulation/result_form.h"
 
 #include "platform/files/read_file.h"
-#include "tovo/editor/tests/fake_dialogs.h"
-#include "tovo/editor/tests/qt_environment.h"
+#include "tovo/testing/fake_dialogs.h"
+#include "tovo/testing/qt_environment.h"
 
 #include <QFontInfo>
 #include <QPlainTextEdit>
@@ -25,7 +25,7 @@ protected:
         fs::create_directories(dir);
     }
     void TearDown() override { fs::remove_all(dir); }
-    editor::testing::FakeDialogs dialogs;
+    test_support::FakeDialogs dialogs;
     fs::path dir;
 };
 

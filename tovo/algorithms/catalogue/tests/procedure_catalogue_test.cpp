@@ -1,6 +1,7 @@
 #include "tovo/algorithms/catalogue/procedure_catalogue.h"
 
-#include "tovo/algorithms/tests/test_networks.h"
+#include "tovo/testing/networks.h"
+#include "tovo/testing/report_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ namespace tovo::algorithms {
 namespace {
 
 using network::NetType;
-using namespace tovo::algorithms::fixtures;
+using namespace tovo::test_support;
 
 TEST(ProcedureCatalogue, EveryProcedureHasOneRowAndOneCommandName) {
     std::set<ProcedureId> ids;

@@ -1,6 +1,7 @@
 #include "tovo/algorithms/properties/automorphisms.h"
 
-#include "tovo/algorithms/tests/test_networks.h"
+#include "tovo/testing/networks.h"
+#include "tovo/testing/report_lines.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ namespace {
 
 using network::NetType;
 using ::testing::ElementsAre;
-using namespace tovo::algorithms::fixtures;
+using namespace tovo::test_support;
 
 network::NetRecord Cycle(int n, NetType type = NetType::UndirNet) {
     std::vector<EdgeSpec> edges;

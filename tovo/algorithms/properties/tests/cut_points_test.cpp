@@ -1,7 +1,8 @@
 #include "tovo/algorithms/properties/cut_points.h"
 #include "tovo/algorithms/properties/low_link.h"
 
-#include "tovo/algorithms/tests/test_networks.h"
+#include "tovo/testing/networks.h"
+#include "tovo/testing/report_lines.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ namespace {
 
 using network::NetType;
 using ::testing::ElementsAre;
-using namespace tovo::algorithms::fixtures;
+using namespace tovo::test_support;
 using Bridge = std::pair<int, int>;
 
 struct LowLinkCase {

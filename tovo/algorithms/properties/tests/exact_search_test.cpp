@@ -1,7 +1,8 @@
 #include "tovo/algorithms/properties/exact_search.h"
 
 #include "tovo/algorithms/properties/exact_colouring.h"
-#include "tovo/algorithms/tests/test_networks.h"
+#include "tovo/testing/networks.h"
+#include "tovo/testing/report_lines.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ namespace {
 
 using network::NetType;
 using ::testing::ElementsAre;
-using namespace tovo::algorithms::fixtures;
+using namespace tovo::test_support;
 
 network::NetRecord Random(std::mt19937& random, int n, double density) {
     std::bernoulli_distribution present(density);

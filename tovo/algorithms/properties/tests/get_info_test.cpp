@@ -1,6 +1,7 @@
 #include "tovo/algorithms/properties/get_info.h"
 
-#include "tovo/algorithms/tests/test_networks.h"
+#include "tovo/testing/networks.h"
+#include "tovo/testing/report_lines.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@ namespace {
 
 using network::NetType;
 using ::testing::ElementsAre;
-using namespace tovo::algorithms::fixtures;
+using namespace tovo::test_support;
 
 TEST(GetInfo, ListsPointsAndEachUndirectedEdgeOnce) {
     auto net = MakeNet(NetType::UndirNet, 2, {{1, 2, 2.5}});

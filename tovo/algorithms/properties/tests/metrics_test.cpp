@@ -1,6 +1,7 @@
 #include "tovo/algorithms/properties/metrics.h"
 
-#include "tovo/algorithms/tests/test_networks.h"
+#include "tovo/testing/networks.h"
+#include "tovo/testing/report_lines.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ namespace {
 using network::NetType;
 using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAre;
-using namespace tovo::algorithms::fixtures;
+using namespace tovo::test_support;
 
 TEST(Metrics, PathOfThreePointsHasItsCentreGreenAndItsEndsRed) {
     const auto net = MakeNet(NetType::UndirNet, 3, {{1, 2, 1}, {2, 3, 1}});

@@ -8,7 +8,8 @@
 #include "tovo/algorithms/properties/low_link.h"
 #include "tovo/algorithms/properties/quick_colouring.h"
 #include "tovo/algorithms/properties/structure.h"
-#include "tovo/algorithms/tests/test_networks.h"
+#include "tovo/testing/networks.h"
+#include "tovo/testing/report_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ namespace tovo::algorithms::properties {
 namespace {
 
 using network::NetType;
-using namespace tovo::algorithms::fixtures;
+using namespace tovo::test_support;
 namespace fs = std::filesystem;
 
 bool NetworkxAvailable() {

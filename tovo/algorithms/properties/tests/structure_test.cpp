@@ -1,6 +1,7 @@
 #include "tovo/algorithms/properties/structure.h"
 
-#include "tovo/algorithms/tests/test_networks.h"
+#include "tovo/testing/networks.h"
+#include "tovo/testing/report_lines.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@ namespace {
 
 using network::NetType;
 using ::testing::ElementsAre;
-using namespace tovo::algorithms::fixtures;
+using namespace tovo::test_support;
 
 TEST(ComponentLabels, NumberComponentsByLowestPointAndFollowArcsBothWays) {
     // 1 <- 4 and 3 -> 5 are one-way arcs of a dirNet; 2 and 6 form their own component.

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace tovo::editor::testing {
+namespace tovo::test_support {
 
 class FakeDialogs final : public widgets::UserDialogs {
 public:
@@ -33,4 +33,4 @@ public:
     int beeps = 0;
 };
 
-} // namespace tovo::editor::testing
+} // namespace tovo::test_support

@@ -12,7 +12,7 @@
 #include <string>
 #include <unistd.h>
 
-namespace tovo::simulation::testing {
+namespace tovo::test_support {
 
 class SavedNet {
 public:
@@ -34,4 +34,4 @@ private:
     std::filesystem::path path_;
 };
 
-} // namespace tovo::simulation::testing
+} // namespace tovo::test_support

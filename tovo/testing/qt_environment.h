@@ -9,7 +9,7 @@
 
 #include <memory>
 
-namespace tovo::editor::testing {
+namespace tovo::test_support {
 
 class QtEnvironment final : public ::testing::Environment {
 public:
@@ -26,4 +26,4 @@ private:
 inline ::testing::Environment* const kQtEnvironment =
     ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
-} // namespace tovo::editor::testing
+} // namespace tovo::test_support

@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <tuple>
 
-namespace tovo::simulation::testing {
+namespace tovo::test_support {
 
 using network::NetRecord;
 using network::PointShape;
@@ -46,4 +46,4 @@ inline PointSpec Transition() {
     return {PointShape::TransitionVert, 1};
 }
 
-} // namespace tovo::simulation::testing
+} // namespace tovo::test_support
