@@ -22,7 +22,13 @@ struct EngineState {
 
 // The one engine state of the program. Initialised at compile time, so that
 // reaching it, which evaluation does often, needs no test of a first use.
+// clang (the fuzzing build) cannot yet build GCC's std::string at compile
+// time; there the state is initialised at start-up instead.
+#if defined(__clang__)
+inline EngineState TheEngineState;
+#else
 inline constinit EngineState TheEngineState;
+#endif
 
 inline EngineState& Engine() {
     return TheEngineState;
