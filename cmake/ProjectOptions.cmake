@@ -15,7 +15,8 @@ set(CMAKE_AUTOMOC ON)
 
 # add_unit_test(NAME SOURCES... LIBS lib...)
 # A GoogleTest program whose cases CTest lists one by one. Widget tests run
-# without a display.
+# without a display. Listing the cases may take a while in a sanitizer build
+# on a busy machine: it gets a minute rather than CMake's five seconds.
 function(add_unit_test name)
     if(NOT BUILD_TESTING OR FUZZ)
         return()
@@ -26,5 +27,6 @@ function(add_unit_test name)
     gtest_discover_tests(${name}
         WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-        DISCOVERY_MODE PRE_TEST)
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 60)
 endfunction()
