@@ -1,7 +1,7 @@
 #include "plotane/curves/parametric_plot.h"
 
-#include "plotane/curves/formula.h"
 #include "plotane/curves/curve_special_points_drawing.h"
+#include "plotane/curves/formula.h"
 #include "plotane/curves/styled_drawing.h"
 #include "plotane/curves/tangent_lines.h"
 #include "plotane/engine/constant.h"

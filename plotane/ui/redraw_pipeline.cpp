@@ -52,7 +52,8 @@ void DessinerAxes(RedrawContext& context) {
     const frame::DocumentState& etat = context.dessin.etat;
     const frame::Repere& r = etat.repere;
     if (!r.AxesVisibles && !r.AxeOxVisible && !r.AxeOyVisible) return;
-    const frame::FrameDrawingOptions options{.masquerGraduationsY = HidesYGraduations(context.dessin)};
+    const frame::FrameDrawingOptions options{.masquerGraduationsY =
+                                                 HidesYGraduations(context.dessin)};
     frame::DrawFullGraduations(etat, options);
     frame::DrawAxes(etat, options);
 }

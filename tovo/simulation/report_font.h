@@ -13,8 +13,7 @@ namespace tovo::simulation {
 /// "mono" face that does not declare fixed spacing.
 inline QFont FixedPitchFallback(QFont font) {
     font.setStyleHint(QFont::TypeWriter);
-    if (QFontInfo(font).fixedPitch())
-        return font;
+    if (QFontInfo(font).fixedPitch()) return font;
     const QFont system = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     if (QFontInfo(system).fixedPitch()) {
         font.setFamily(system.family());
