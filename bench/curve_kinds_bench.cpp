@@ -160,6 +160,19 @@ void PrintComparison() {
     const double kinds = MillisecondsPerRun([&] { (void)Redraw(d, pipeline); });
     const double floor = MillisecondsPerRun([&] { (void)RawReplay(calls, side); });
     const double blank = MillisecondsPerRun([&] { (void)RawReplay({}, side); });
+    // Each kind alone, to see where the time goes.
+    Dessin famille = MakeDessin(false);
+    famille.derivee = {};
+    famille.primitive = {};
+    const double familyOnly = MillisecondsPerRun([&] { (void)Redraw(famille, pipeline); });
+    Dessin derivee = MakeDessin(false);
+    derivee.famille.Expression.clear();
+    derivee.primitive = {};
+    const double derivativeOnly = MillisecondsPerRun([&] { (void)Redraw(derivee, pipeline); });
+    Dessin primitive = MakeDessin(false);
+    primitive.famille.Expression.clear();
+    primitive.derivee = {};
+    const double primitiveOnly = MillisecondsPerRun([&] { (void)Redraw(primitive, pipeline); });
     Dessin lourd = MakeDessin(true);
     const plotane::ui::RedrawPipeline all;
     const double heavy = MillisecondsPerRun([&] { (void)Redraw(lourd, all); });
@@ -167,8 +180,10 @@ void PrintComparison() {
                 "  family of 11, derivative, primitive   %7.2f ms\n"
                 "  raw QPainter, same polylines          %7.2f ms   ratio %.2f\n"
                 "  (blank image alone                    %7.2f ms)\n"
+                "  family alone %.2f ms, derivative alone %.2f ms, primitive alone %.2f ms\n"
                 "  ten functions with them, all steps    %7.2f ms\n",
-                side, calls.size(), kinds, floor, kinds / floor, blank, heavy);
+                side, calls.size(), kinds, floor, kinds / floor, blank, familyOnly, derivativeOnly,
+                primitiveOnly, heavy);
 }
 
 } // namespace

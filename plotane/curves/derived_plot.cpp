@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace plotane::curves {
 
@@ -84,7 +85,7 @@ private:
 class PrimitivePlotter {
 public:
     PrimitivePlotter(const CurvePainter& painter, const Formula& f, const Primitive& primitive)
-        : f_(f), w_(painter.Window()), h_((w_.Xmax - w_.Xmin) * kPasPrimitive),
+        : painter_(painter), f_(f), w_(painter.Window()), h_((w_.Xmax - w_.Xmin) * kPasPrimitive),
           drawer_(painter, SolidFormat(primitive.Couleur, primitive.Epaisseur)) {}
 
     [[nodiscard]] bool Usable() const { return h_ > 0 && std::isfinite(h_); }
@@ -100,13 +101,23 @@ public:
             x = start;
         }
         drawer_.Flush();
+        // Where the last drawn step ended, in pixels. Many steps share a
+        // pixel: a step that starts and ends there adds nothing to the
+        // polyline, and is not mapped twice.
+        std::optional<platform::Point> drawnEnd;
         for (long n = 0; (edge - x) * direction >= 0 && n < kPasMax; ++n) {
             double xNext = x + direction * h_;
             if ((xNext - edge) * direction > 0) xNext = edge + direction * h_ / 1000;
             if (!((xNext - x) * direction > 0)) break;
             const auto y = f_(x);
             const double FNext = F + direction * (y ? *y : 0.0) * h_;
-            if (y && Inside(F) && Inside(FNext)) drawer_.DrawPiece({x, F}, {xNext, FNext});
+            if (y && Inside(F) && Inside(FNext)) {
+                const platform::Point end = painter_.ToPixel({xNext, FNext});
+                if (!drawnEnd || !(*drawnEnd == end)) drawer_.DrawPiece({x, F}, {xNext, FNext});
+                drawnEnd = end;
+            } else {
+                drawnEnd.reset();
+            }
             x = xNext;
             F = FNext;
         }
@@ -145,6 +156,7 @@ private:
         return sum * panel / 3;
     }
 
+    const CurvePainter& painter_;
     const Formula& f_;
     const frame::WorldWindow& w_;
     double h_;
