@@ -101,6 +101,9 @@ TfmPointParPoint::TfmPointParPoint(QWidget* parent)
 void TfmPointParPoint::BuildControls() {
     tabs_->setObjectName(QStringLiteral("tcCourbes"));
     tabs_->setShape(QTabBar::RoundedWest);
+    // A click on a tab takes the focus first, so that a cell being typed in
+    // the grid is written before the shown curve is stored.
+    tabs_->setFocusPolicy(Qt::StrongFocus);
     for (int k = 1; k <= kNombreCourbesPointParPoint; ++k) tabs_->addTab(QString::number(k));
 
     auto* type = new QGroupBox(QStringLiteral(" Type de courbe "), this);
