@@ -31,23 +31,47 @@ std::string TexteBorneT(double value) {
     return frame::FormatGeneral(value, kChiffresBorne);
 }
 
+namespace {
+
+void ResetFunction(TCourbes& f, const frame::OptionsTrace& options) {
+    const int vitesse = f.Format.Vitesse; // a new drawing keeps the speed
+    f = TCourbes{};
+    f.Format = FormatFonction(options, vitesse);
+}
+
+template <class Record> void ResetTCurve(Record& record, const frame::OptionsTrace& options) {
+    record = Record{};
+    record.Format = FormatParametre(options);
+    record.TMin = TexteBorneT(options.TMinDefaut);
+    record.TMax = TexteBorneT(options.TMaxDefaut);
+    record.NbPoints = options.NbValeursT;
+}
+
+bool IsFree(const TCourbes& f) {
+    return f.Expression.empty();
+}
+bool IsFree(const TCourbesParametrees& p) {
+    return p.ExpressionX.empty() && p.ExpressionY.empty();
+}
+bool IsFree(const TCourbesPolaires& p) {
+    return p.Expression.empty();
+}
+
+} // namespace
+
 void ResetCourbes(Courbes& courbes, const frame::OptionsTrace& options) {
-    for (TCourbes& f : courbes.Fonctions) {
-        const int vitesse = f.Format.Vitesse;
-        f = TCourbes{};
-        f.Format = FormatFonction(options, vitesse);
-    }
-    const std::string tMin = TexteBorneT(options.TMinDefaut);
-    const std::string tMax = TexteBorneT(options.TMaxDefaut);
-    const auto reset = [&](auto& record) {
-        record = std::remove_reference_t<decltype(record)>{};
-        record.Format = FormatParametre(options);
-        record.TMin = tMin;
-        record.TMax = tMax;
-        record.NbPoints = options.NbValeursT;
-    };
-    for (TCourbesParametrees& p : courbes.Parametrees) reset(p);
-    for (TCourbesPolaires& p : courbes.Polaires) reset(p);
+    for (TCourbes& f : courbes.Fonctions) ResetFunction(f, options);
+    for (TCourbesParametrees& p : courbes.Parametrees) ResetTCurve(p, options);
+    for (TCourbesPolaires& p : courbes.Polaires) ResetTCurve(p, options);
+}
+
+void ResetFreeCurveSlots(Courbes& courbes, const frame::OptionsTrace& options) {
+    for (TCourbes& f : courbes.Fonctions)
+        if (IsFree(f)) ResetFunction(f, options);
+    for (TCourbesParametrees& p : courbes.Parametrees)
+        if (IsFree(p)) ResetTCurve(p, options);
+    for (TCourbesPolaires& p : courbes.Polaires)
+        if (IsFree(p)) ResetTCurve(p, options);
 }
 
 } // namespace plotane::document

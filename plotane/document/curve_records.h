@@ -82,5 +82,7 @@ std::string TexteBorneT(double value);
 // Records of a new drawing, with the formats and interval of the drawing
 // options. The speed of the functions is kept, as it is not part of a drawing.
 void ResetCourbes(Courbes& courbes, const frame::OptionsTrace& options);
+// The same for the slots that hold no curve yet, the others untouched.
+void ResetFreeCurveSlots(Courbes& courbes, const frame::OptionsTrace& options);
 
 } // namespace plotane::document

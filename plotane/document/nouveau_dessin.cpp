@@ -2,6 +2,22 @@
 
 namespace plotane::document {
 
+namespace {
+
+void ResetText(TexteLibre& texte, const platform::Font& police) {
+    texte = TexteLibre{};
+    texte.Police = police;
+}
+
+void ResetLine(TDroites& droite, const frame::OptionsTrace& options) {
+    droite = TDroites{};
+    droite.Couleur = options.CouleurDroites;
+    droite.Epaisseur = options.EpaisseurDroites;
+    droite.Style = options.StyleDroites;
+}
+
+} // namespace
+
 void ReinitialiserDessin(Dessin& dessin, const std::function<void()>& lirePreferences) {
     dessin.NomDocument = kSansTitre;
     frame::Repere& repere = dessin.etat.repere;
@@ -10,19 +26,10 @@ void ReinitialiserDessin(Dessin& dessin, const std::function<void()>& lirePrefer
     repere.AucuneGraduation = false;
     if (lirePreferences) lirePreferences();
 
-    for (TexteLibre& texte : dessin.textes) {
-        texte = TexteLibre{};
-        texte.Police = dessin.etat.PoliceTextes;
-    }
+    for (TexteLibre& texte : dessin.textes) ResetText(texte, dessin.etat.PoliceTextes);
     ResetCourbes(dessin.courbes, dessin.etat.optionsTrace);
-    const frame::OptionsTrace& options = dessin.etat.optionsTrace;
     dessin.famille = TFamille{};
-    for (TDroites& droite : dessin.droites) {
-        droite = TDroites{};
-        droite.Couleur = options.CouleurDroites;
-        droite.Epaisseur = options.EpaisseurDroites;
-        droite.Style = options.StyleDroites;
-    }
+    for (TDroites& droite : dessin.droites) ResetLine(droite, dessin.etat.optionsTrace);
     dessin.schema = {};
     dessin.pointParPoint = {};
     dessin.statistiques1Var = {};
@@ -41,6 +48,14 @@ void ReinitialiserDessin(Dessin& dessin, const std::function<void()>& lirePrefer
 
     repere.Zoom = 100;
     dessin.Modifie = false;
+}
+
+void TakeDefaultsInFreeSlots(Dessin& dessin) {
+    for (TexteLibre& texte : dessin.textes)
+        if (texte.Libre()) ResetText(texte, dessin.etat.PoliceTextes);
+    ResetFreeCurveSlots(dessin.courbes, dessin.etat.optionsTrace);
+    for (TDroites& droite : dessin.droites)
+        if (droite.Equation.empty()) ResetLine(droite, dessin.etat.optionsTrace);
 }
 
 } // namespace plotane::document

@@ -15,4 +15,9 @@ namespace plotane::document {
 // records take the drawing options, so that the preferences set both.
 void ReinitialiserDessin(Dessin& dessin, const std::function<void()>& lirePreferences = {});
 
+// After the drawing options change within a drawing (preferences applied):
+// the free slots of texts, curves and lines take the new defaults, so that
+// what is defined next gets them; what the drawing holds is kept.
+void TakeDefaultsInFreeSlots(Dessin& dessin);
+
 } // namespace plotane::document

@@ -17,6 +17,7 @@
 #include "plotane/curves/widgets/point_curves_dialog.h"
 #include "plotane/curves/widgets/polar_dialog.h"
 #include "plotane/document/mail/mail_dialog.h"
+#include "plotane/document/nouveau_dessin.h"
 #include "plotane/document/preferences/load_preferences.h"
 #include "plotane/document/preferences/other_settings_dialog.h"
 #include "plotane/document/preferences/preferences_dialog.h"
@@ -654,6 +655,7 @@ void TfmDessin::mnPreferencesClick() {
         return;
     preferencesSignalees_ = false;
     ChargerPreferences();
+    document::TakeDefaultsInFreeSlots(dessin_);
     Modifier();
     Redessiner();
 }

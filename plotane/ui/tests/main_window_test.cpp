@@ -486,6 +486,39 @@ TEST_F(MainWindowPreferences, AppliedPreferencesChangeTheCurrentDrawing) {
         QStringLiteral("Voulez-vous appliquer ces préférences au dessin en cours ?")));
 }
 
+TEST_F(MainWindowPreferences, AppliedPreferencesReachOnlyTheFreeSlots) {
+    Start();
+    Dessin& d = window->Document();
+    d.courbes.Fonctions[0].Expression = "x^2";
+    d.droites[0].Equation = "y=2x+1";
+    const auto keptCurve = d.courbes.Fonctions[0].Format;
+    const auto keptLine = d.droites[0].Couleur;
+    document::Preferences p;
+    p.CouleurFonctions = 255;
+    p.EpaisseurFonctions = 3;
+    p.CouleurDroites = 65280;
+    p.CouleurCourbesParametrees = 16711680;
+    p.TMinDefaut = 0;
+    p.TMinTexte = "0";
+    p.PoliceTextes.face = "Liberation Sans";
+    ASSERT_EQ(document::SavePreferences(File(), p), "");
+
+    QTimer::singleShot(0, window.get(), [this] { window->Preferences().accept(); });
+    dialogs->oui = true;
+    window->mnPreferencesClick();
+
+    // What the drawing holds stays as it is...
+    EXPECT_EQ(d.courbes.Fonctions[0].Format, keptCurve);
+    EXPECT_EQ(d.droites[0].Couleur, keptLine);
+    // ...and what is defined next takes the new defaults, as the dialogs show them.
+    EXPECT_EQ(d.courbes.Fonctions[1].Format.Couleur, 255U);
+    EXPECT_EQ(d.courbes.Fonctions[1].Format.Epaisseur, 3);
+    EXPECT_EQ(d.droites[1].Couleur, 65280U);
+    EXPECT_EQ(d.courbes.Parametrees[0].Format.Couleur, 16711680U);
+    EXPECT_EQ(d.courbes.Parametrees[0].TMin, "0");
+    EXPECT_EQ(d.textes[0].Police.face, "Liberation Sans");
+}
+
 TEST(TexteVersion, FourPartsOrUnknown) {
     EXPECT_EQ(TexteVersion(std::array<int, 4>{1, 2, 3, 4}),
               QStringLiteral("Version 1.2.3.4 - 22 août 2010"));
