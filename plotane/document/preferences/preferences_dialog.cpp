@@ -1,6 +1,7 @@
 #include "plotane/document/preferences/preferences_dialog.h"
 
 #include "platform/canvas/qt_canvas.h"
+#include "platform/canvas/qt_printer_metrics.h"
 #include "platform/text/windows1252.h"
 #include "plotane/document/curve_records.h"
 #include "plotane/document/preferences/load_preferences.h"
@@ -10,6 +11,7 @@
 #include "plotane/frame/grid_preview.h"
 #include "plotane/frame/length_edit.h"
 #include "plotane/frame/number_text.h"
+#include "plotane/frame/page_limits.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -33,7 +35,8 @@ namespace plotane::document {
 
 namespace {
 
-constexpr int kApercu = 105; // side of the grid preview, in pixels
+constexpr int kApercu = 105;          // side of the grid preview, in pixels
+constexpr int kTailleMinimaleMm = 20; // smallest drawing width or height
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
@@ -75,6 +78,20 @@ void ShowColour(QPushButton* panel, platform::Colour colour) {
         QStringLiteral("background-color: %1").arg(platform::ToQColor(colour).name()));
 }
 
+// Centimetres as the page labels show them: "18,6".
+QString Centimetres(double cm) {
+    return QString::number(cm, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// A length field with its label of limits beside it.
+QHBoxLayout* WithLabel(QWidget* field, QLabel* label) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(field);
+    row->addWidget(label);
+    row->addStretch(1);
+    return row;
+}
+
 QString FontCaption(const platform::Font& font, bool withSize) {
     QString caption = Q(font.face);
     if (withSize) caption += QStringLiteral(" - ") + QString::number(font.size);
@@ -83,7 +100,8 @@ QString FontCaption(const platform::Font& font, bool withSize) {
 
 } // namespace
 
-TfmPreferences::TfmPreferences(QWidget* parent) : QDialog(parent) {
+TfmPreferences::TfmPreferences(QWidget* parent)
+    : QDialog(parent), printerQuery_(platform::QueryDefaultPrinterMetrics) {
     setObjectName(QStringLiteral("TfmPreferences"));
     setWindowTitle(QStringLiteral("Préférences utilisées pour la création d'un nouveau dessin"));
     auto* note = new QLabel(
@@ -254,10 +272,15 @@ void TfmPreferences::BuildMiseEnPage(QWidget* tab) {
                             {QStringLiteral("Portrait"), QStringLiteral("Paysage")});
     cbCentrerH_ = new QCheckBox(QStringLiteral("Centrer horizontalement"), tab);
     cbCentrerV_ = new QCheckBox(QStringLiteral("Centrer verticalement"), tab);
-    udLargeur_ = new frame::LengthEdit(20, 300, tab);
-    udHauteur_ = new frame::LengthEdit(20, 300, tab);
+    udLargeur_ = new frame::LengthEdit(kTailleMinimaleMm, 300, tab);
+    udHauteur_ = new frame::LengthEdit(kTailleMinimaleMm, 300, tab);
     udMargeGauche_ = new frame::LengthEdit(0, 300, tab);
     udMargeHaute_ = new frame::LengthEdit(0, 300, tab);
+    udLargeur_->setObjectName(QStringLiteral("udLargeur"));
+    udHauteur_->setObjectName(QStringLiteral("udHauteur"));
+    udMargeGauche_->setObjectName(QStringLiteral("udMargeGauche"));
+    udMargeHaute_->setObjectName(QStringLiteral("udMargeHaute"));
+    cbCentrerH_->setObjectName(QStringLiteral("cbCentrerH"));
     cbCadre_ = new QCheckBox(QStringLiteral("Cadre autour du dessin"), tab);
     cgCadre_ = new frame::ColourGrid(tab);
     pnFond_ = new QPushButton(QStringLiteral("Couleur du fond ..."), tab);
@@ -266,10 +289,16 @@ void TfmPreferences::BuildMiseEnPage(QWidget* tab) {
     btPoliceTextes_->setObjectName(QStringLiteral("btPoliceTextes"));
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Largeur du dessin :"), udLargeur_);
-    form->addRow(QStringLiteral("Hauteur du dessin :"), udHauteur_);
-    form->addRow(QStringLiteral("Marge gauche :"), udMargeGauche_);
-    form->addRow(QStringLiteral("Marge haute :"), udMargeHaute_);
+    for (QLabel** label : {&lbLargeurMax_, &lbHauteurMax_, &lbMargeGaucheMin_, &lbMargeHauteMin_})
+        *label = new QLabel(tab);
+    lbLargeurMax_->setObjectName(QStringLiteral("lbLargeurMax"));
+    lbHauteurMax_->setObjectName(QStringLiteral("lbHauteurMax"));
+    lbMargeGaucheMin_->setObjectName(QStringLiteral("lbMargeGaucheMin"));
+    lbMargeHauteMin_->setObjectName(QStringLiteral("lbMargeHauteMin"));
+    form->addRow(QStringLiteral("Largeur du dessin :"), WithLabel(udLargeur_, lbLargeurMax_));
+    form->addRow(QStringLiteral("Hauteur du dessin :"), WithLabel(udHauteur_, lbHauteurMax_));
+    form->addRow(QStringLiteral("Marge gauche :"), WithLabel(udMargeGauche_, lbMargeGaucheMin_));
+    form->addRow(QStringLiteral("Marge haute :"), WithLabel(udMargeHaute_, lbMargeHauteMin_));
     form->addRow(QString(), cbCentrerH_);
     form->addRow(QString(), cbCentrerV_);
     form->addRow(QStringLiteral("Police des textes :"), btPoliceTextes_);
@@ -286,11 +315,25 @@ void TfmPreferences::BuildMiseEnPage(QWidget* tab) {
     layout->addLayout(left);
     layout->addWidget(cadre);
 
-    // The margin follows the width while the drawing is centred.
-    connect(cbCentrerH_, &QCheckBox::toggled, this,
-            [this](bool on) { udMargeGauche_->setEnabled(!on); });
-    connect(cbCentrerV_, &QCheckBox::toggled, this,
-            [this](bool on) { udMargeHaute_->setEnabled(!on); });
+    // The margin follows the size while the drawing is centred; sizes and
+    // margins keep the drawing on the printable part of the page.
+    connect(cbCentrerH_, &QCheckBox::toggled, this, [this](bool on) {
+        udMargeGauche_->setEnabled(!on);
+        CentreMargins();
+    });
+    connect(cbCentrerV_, &QCheckBox::toggled, this, [this](bool on) {
+        udMargeHaute_->setEnabled(!on);
+        CentreMargins();
+    });
+    for (frame::LengthEdit* length : {udLargeur_, udHauteur_})
+        connect(length, &frame::LengthEdit::lengthChanged, this, [this] { CentreMargins(); });
+    for (frame::LengthEdit* length : {udMargeGauche_, udMargeHaute_})
+        connect(length, &frame::LengthEdit::lengthChanged, this, [this] { UpdatePageLimits(); });
+    connect(rgOrientation_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (!checked || showing_) return;
+        ReadPage(Choix(rgOrientation_) == 0);
+        CentreMargins();
+    });
     for (frame::LengthEdit* length : {udLargeur_, udHauteur_})
         connect(length, &frame::LengthEdit::lengthChanged, this, [this] { UpdateInformation(); });
     connect(pnFond_, &QPushButton::clicked, this, [this] {
@@ -406,6 +449,8 @@ bool TfmPreferences::Editer(const std::filesystem::path& file) {
 void TfmPreferences::Afficher(const Preferences& p) {
     showing_ = true;
     Choisir(rgOrientation_, p.Portrait ? 0 : 1);
+    ReadPage(p.Portrait);
+    SetPageRanges(p);
     cbCentrerH_->setChecked(p.CentrerHorizontalement);
     cbCentrerV_->setChecked(p.CentrerVerticalement);
     udMargeGauche_->setEnabled(!p.CentrerHorizontalement);
@@ -457,6 +502,7 @@ void TfmPreferences::Afficher(const Preferences& p) {
     edTMax_->setText(Q(TexteBorneT(p.TMaxDefaut)));
     edNbValeurs_->setValue(p.NbValeursT);
     showing_ = false;
+    UpdatePageLimits();
     UpdateUnitSteps();
     UpdateInformation();
     UpdatePreview();
@@ -543,6 +589,76 @@ void TfmPreferences::UpdateUnitSteps() {
     const int step = cbGraduationsPar5mm_->isChecked() ? udTaillePetitsCarreaux_->value() : 1;
     udUx_->SetStep(step);
     udUy_->SetStep(step);
+}
+
+void TfmPreferences::ReadPage(bool portrait) {
+    frame::DrawingContext context;
+    frame::ApplyPrinterMetrics(context, printerQuery_ ? printerQuery_(portrait) : std::nullopt);
+    page_ = frame::PageInMm(context, portrait);
+}
+
+frame::PageLayout TfmPreferences::CurrentLayout() const {
+    return {.largeurMm = udLargeur_->Millimetres(),
+            .hauteurMm = udHauteur_->Millimetres(),
+            .margeGaucheMm = udMargeGauche_->Millimetres(),
+            .margeHauteMm = udMargeHaute_->Millimetres(),
+            .centrerHorizontalement = cbCentrerH_->isChecked(),
+            .centrerVerticalement = cbCentrerV_->isChecked()};
+}
+
+void TfmPreferences::SetPageRanges(const Preferences& p) {
+    const frame::PageLayout layout{.largeurMm = p.LargeurMm,
+                                   .hauteurMm = p.HauteurMm,
+                                   .margeGaucheMm = p.MargeGaucheMm,
+                                   .margeHauteMm = p.MargeHauteMm,
+                                   .centrerHorizontalement = p.CentrerHorizontalement,
+                                   .centrerVerticalement = p.CentrerVerticalement};
+    SetRanges(frame::ComputePageLimits(page_, layout));
+}
+
+void TfmPreferences::SetRanges(const frame::PageLimits& limits) {
+    // A range that shrinks below a value brings the value in.
+    const auto setRange = [](frame::LengthEdit* edit, int minimum, int maximum) {
+        edit->UpDown()->setRange(minimum, std::max(minimum, maximum));
+    };
+    setRange(udLargeur_, kTailleMinimaleMm, limits.largeurMaxMm);
+    setRange(udHauteur_, kTailleMinimaleMm, limits.hauteurMaxMm);
+    setRange(udMargeGauche_, limits.margeGaucheMinMm, limits.margeGaucheMaxMm);
+    setRange(udMargeHaute_, limits.margeHauteMinMm, limits.margeHauteMaxMm);
+}
+
+void TfmPreferences::CentreMargins() {
+    if (showing_) return;
+    frame::PageLayout layout = CurrentLayout();
+    if (layout.centrerHorizontalement)
+        layout.margeGaucheMm = frame::CentredMarginMm(page_.physicalWidth, layout.largeurMm);
+    if (layout.centrerVerticalement)
+        layout.margeHauteMm = frame::CentredMarginMm(page_.physicalHeight, layout.hauteurMm);
+    // The ranges of the new layout first, so that the margins are not held
+    // in those of the old one.
+    updatingPage_ = true;
+    SetRanges(frame::ComputePageLimits(page_, layout));
+    udMargeGauche_->SetMillimetres(layout.margeGaucheMm);
+    udMargeHaute_->SetMillimetres(layout.margeHauteMm);
+    updatingPage_ = false;
+    UpdatePageLimits();
+}
+
+void TfmPreferences::UpdatePageLimits() {
+    if (showing_ || updatingPage_) return;
+    updatingPage_ = true;
+    const frame::PageLayout layout = CurrentLayout();
+    const frame::PageLimits limits = frame::ComputePageLimits(page_, layout);
+    SetRanges(limits);
+    lbLargeurMax_->setText(QStringLiteral("( Largeur maximale : ") +
+                           Centimetres(limits.largeurMaxCm) + QStringLiteral(" cm )"));
+    lbHauteurMax_->setText(QStringLiteral("( Hauteur maximale : ") +
+                           Centimetres(limits.hauteurMaxCm) + QStringLiteral(" cm )"));
+    lbMargeGaucheMin_->setText(QStringLiteral("( Minimum : ") +
+                               Centimetres(limits.margeGaucheMinCm) + QStringLiteral(" cm )"));
+    lbMargeHauteMin_->setText(QStringLiteral("( Minimum : ") + Centimetres(limits.margeHauteMinCm) +
+                              QStringLiteral(" cm )"));
+    updatingPage_ = false;
 }
 
 void TfmPreferences::UpdateInformation() {

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "platform/canvas/printer_metrics.h"
 #include "plotane/document/preferences/preferences.h"
+#include "plotane/frame/page_limits.h"
 
 #include <QDialog>
 
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -33,6 +36,10 @@ public:
 
     // Where sentences for the user go (a message box by default).
     void SetMessageSink(std::function<void(const QString&)> sink) { sink_ = std::move(sink); }
+    // How the page of the printer is asked for (the default printer's; the
+    // tests give a page of their own). Nothing means the fallback page.
+    using PrinterQuery = std::function<std::optional<platform::PrinterPageMetrics>(bool portrait)>;
+    void SetPrinterQuery(PrinterQuery query) { printerQuery_ = std::move(query); }
 
     // Fills the dialog from the file (the built-in values without one) and
     // shows it; on OK writes the file and answers true.
@@ -49,6 +56,12 @@ private:
     void BuildFormats(QWidget* tab);
     void Afficher(const Preferences& p);
     void UpdateInformation();
+    void ReadPage(bool portrait);
+    [[nodiscard]] frame::PageLayout CurrentLayout() const;
+    void SetPageRanges(const Preferences& p);
+    void SetRanges(const frame::PageLimits& limits);
+    void CentreMargins();
+    void UpdatePageLimits();
     void UpdatePreview();
     void UpdateUnitSteps();
     void ChooseFont(QPushButton* button, platform::Font& font, bool withSize);
@@ -59,6 +72,9 @@ private:
     std::filesystem::path file_;
     std::function<void(const QString&)> sink_;
     bool showing_ = false;
+    PrinterQuery printerQuery_;
+    frame::PageMm page_;
+    bool updatingPage_ = false;
 
     // Repère
     frame::LengthEdit* udUx_;
@@ -95,6 +111,10 @@ private:
     frame::ColourGrid* cgCadre_;
     QPushButton* pnFond_;
     QPushButton* btPoliceTextes_;
+    QLabel* lbLargeurMax_;
+    QLabel* lbHauteurMax_;
+    QLabel* lbMargeGaucheMin_;
+    QLabel* lbMargeHauteMin_;
     // Autres paramètres
     OtherSettingsPanel* autres_;
     // Formats des courbes

@@ -4,9 +4,13 @@
 
 #include "platform/testing/local_servers.h"
 
+#include "plotane/frame/length_edit.h"
+
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -118,6 +122,74 @@ TEST_F(PreferencesDialogTest, DefaultValuesKeepTheLineWidthsAndCurveFormats) {
     EXPECT_EQ(p.EpaisseurNormales, 3);
     EXPECT_EQ(p.CouleurDroites, 0xFF0000U);
     EXPECT_EQ(p.StyleCourbesParametrees, 3);
+}
+
+// An A4 sheet at 254 dpi, so that a pixel is a tenth of a millimetre:
+// 5 mm and 4 mm unprintable borders, 200 x 287 mm printable.
+std::optional<platform::PrinterPageMetrics> A4Printer(bool portrait) {
+    platform::PrinterPageMetrics page{.dpiX = 254,
+                                      .dpiY = 254,
+                                      .printableWidth = 2000,
+                                      .printableHeight = 2870,
+                                      .physicalWidth = 2100,
+                                      .physicalHeight = 2970,
+                                      .offsetX = 50,
+                                      .offsetY = 40};
+    if (!portrait) {
+        std::swap(page.printableWidth, page.printableHeight);
+        std::swap(page.physicalWidth, page.physicalHeight);
+        std::swap(page.offsetX, page.offsetY);
+    }
+    return page;
+}
+
+TEST_F(PreferencesDialogTest, SizesAndMarginsKeepTheDrawingOnThePage) {
+    dialog_.SetPrinterQuery(A4Printer);
+    dialog_.Charger(File());
+    const auto label = [this](const char* name) {
+        return dialog_.findChild<QLabel*>(name)->text();
+    };
+    const auto type = [this](const char* name, const QString& text) {
+        QLineEdit* field = dialog_.findChild<frame::LengthEdit*>(name)->Field();
+        field->setText(text);
+        emit field->editingFinished();
+    };
+    EXPECT_EQ(label("lbLargeurMax"), QStringLiteral("( Largeur maximale : 18,5 cm )"));
+    EXPECT_EQ(label("lbHauteurMax"), QStringLiteral("( Hauteur maximale : 27,2 cm )"));
+    EXPECT_EQ(label("lbMargeGaucheMin"), QStringLiteral("( Minimum : 0,6 cm )"));
+    EXPECT_EQ(label("lbMargeHauteMin"), QStringLiteral("( Minimum : 0,5 cm )"));
+
+    // A margin leaves room for the drawing, a drawing for its margin.
+    type("udMargeGauche", QStringLiteral("2.5"));
+    EXPECT_EQ(dialog_.Valeurs().MargeGaucheMm, 20); // 200 - 180
+    type("udLargeur", QStringLiteral("15"));
+    type("udMargeGauche", QStringLiteral("2.5"));
+    EXPECT_EQ(dialog_.Valeurs().MargeGaucheMm, 25);
+    EXPECT_EQ(label("lbLargeurMax"), QStringLiteral("( Largeur maximale : 17,5 cm )"));
+    type("udLargeur", QStringLiteral("30"));
+    EXPECT_EQ(dialog_.Valeurs().LargeurMm, 175); // no further than the printable edge
+    type("udMargeGauche", QStringLiteral("0,2"));
+    EXPECT_EQ(dialog_.Valeurs().MargeGaucheMm, 6); // clear of the unprintable border
+
+    // Centred, the margin follows the width and cannot be typed.
+    dialog_.findChild<QCheckBox*>("cbCentrerH")->setChecked(true);
+    EXPECT_FALSE(dialog_.findChild<frame::LengthEdit*>("udMargeGauche")->isEnabled());
+    EXPECT_EQ(dialog_.Valeurs().MargeGaucheMm, 18); // (210 - 175) / 2, rounded
+    EXPECT_EQ(label("lbLargeurMax"), QStringLiteral("( Largeur maximale : 20,0 cm )"));
+    type("udLargeur", QStringLiteral("15"));
+    EXPECT_EQ(dialog_.Valeurs().MargeGaucheMm, 30);
+
+    // A landscape page is asked for when the orientation changes.
+    const QList<QRadioButton*> radios = dialog_.findChildren<QRadioButton*>();
+    const auto paysage = std::find_if(radios.begin(), radios.end(), [](QRadioButton* radio) {
+        return radio->text() == QStringLiteral("Paysage");
+    });
+    ASSERT_NE(paysage, radios.end());
+    (*paysage)->setChecked(true);
+    EXPECT_EQ(label("lbLargeurMax"), QStringLiteral("( Largeur maximale : 28,7 cm )"));
+    EXPECT_EQ(dialog_.Valeurs().MargeGaucheMm, 74); // (297 - 150) / 2, rounded
+    type("udLargeur", QStringLiteral("25"));
+    EXPECT_EQ(dialog_.Valeurs().LargeurMm, 250);
 }
 
 TEST(AutresParametres, OkChangesTheRunsOptionsAndCancelDoesNot) {
