@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/canvas/colour.h"
+#include "platform/canvas/picture.h"
 
 #include <span>
 #include <string>
@@ -126,6 +127,9 @@ public:
     virtual void PolyBezier(std::span<const Point> points) = 0;
     virtual void SetPixel(Point at, Colour colour) = 0;
     virtual void TextOut(Point topLeft, std::string_view utf8) = 0;
+    // Stretches the picture over the rectangle; transparent pixels leave what
+    // is beneath.
+    virtual void DrawPicture(const Rect& destination, const Picture& picture) = 0;
     [[nodiscard]] virtual TextSize MeasureText(std::string_view utf8) const = 0;
 
     [[nodiscard]] int TextWidth(std::string_view utf8) const { return MeasureText(utf8).width; }

@@ -303,6 +303,23 @@ void QtCanvas::TextOut(Point topLeft, std::string_view utf8) {
     painter_.restore();
 }
 
+void QtCanvas::DrawPicture(const Rect& destination, const Picture& picture) {
+    if (!picture.Valid() || destination.right <= destination.left ||
+        destination.bottom <= destination.top)
+        return;
+    // Wraps the pixels without copying them; the image lives only for this call.
+    const QImage image(reinterpret_cast<const uchar*>(picture.argb.data()), picture.width,
+                       picture.height, picture.width * 4, QImage::Format_ARGB32);
+    painter_.save();
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter_.drawImage(QRect(destination.left, destination.top,
+                             destination.right - destination.left,
+                             destination.bottom - destination.top),
+                       image);
+    painter_.restore();
+}
+
 TextSize QtCanvas::MeasureText(std::string_view utf8) const {
     const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     const QFontMetrics metrics(qtFont_, painter_.device());

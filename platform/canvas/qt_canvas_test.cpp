@@ -145,6 +145,18 @@ TEST_F(QtCanvasTest, AnArcIsNotFilledWhateverTheBrush) {
     EXPECT_EQ(At(picture, 20, 10), colours::White);
 }
 
+TEST_F(QtCanvasTest, APictureIsStretchedAndItsTransparentPixelsLeaveTheDrawing) {
+    ImageCanvas image(20, 10, 96, colours::White);
+    image.Surface().SetBrush({.colour = colours::Yellow});
+    image.Surface().FillRect({0, 0, 20, 10});
+    // Opaque red on the left, transparent on the right, stretched ten times.
+    const Picture picture{2, 1, {0xFFFF0000U, 0x00000000U}};
+    image.Surface().DrawPicture({0, 0, 20, 10}, picture);
+    const QImage result = image.Finish();
+    EXPECT_EQ(At(result, 2, 5), colours::Red);
+    EXPECT_EQ(At(result, 17, 5), colours::Yellow);
+}
+
 TEST_F(QtCanvasTest, FillRectCoversExactlyTheRectangle) {
     ImageCanvas image(10, 10, 96, colours::White);
     image.Surface().SetBrush({.colour = colours::Blue});

@@ -92,6 +92,12 @@ void RecordingCanvas::TextOut(Point topLeft, std::string_view utf8) {
     call.text = std::string(utf8);
 }
 
+void RecordingCanvas::DrawPicture(const Rect& destination, const Picture& picture) {
+    auto& call = Record(CallKind::DrawPicture);
+    call.rect = destination;
+    call.picture = picture;
+}
+
 TextSize RecordingCanvas::MeasureText(std::string_view utf8) const {
     // Integer arithmetic keeps the measures free of floating-point ties.
     const long emPixels = (static_cast<long>(font_.size) * fontDpi_ + 36) / 72;

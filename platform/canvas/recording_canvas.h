@@ -23,6 +23,7 @@ enum class CallKind {
     PolyBezier,
     SetPixel,
     TextOut,
+    DrawPicture,
 };
 
 // One call with its arguments and the pen, brush and font in force for it.
@@ -32,6 +33,7 @@ struct RecordedCall {
     Rect rect{};
     std::string text;
     Colour colour = 0; // SetPixel
+    Picture picture;   // DrawPicture, into rect
     Pen pen;
     Brush brush;
     Font font;
@@ -62,6 +64,7 @@ public:
     void PolyBezier(std::span<const Point> points) override;
     void SetPixel(Point at, Colour colour) override;
     void TextOut(Point topLeft, std::string_view utf8) override;
+    void DrawPicture(const Rect& destination, const Picture& picture) override;
     [[nodiscard]] TextSize MeasureText(std::string_view utf8) const override;
 
     [[nodiscard]] const std::vector<RecordedCall>& Calls() const { return calls_; }

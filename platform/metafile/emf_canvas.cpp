@@ -375,6 +375,30 @@ void EmfCanvas::TextOut(Point topLeft, std::string_view utf8) {
     if (opaque) RecordValue(kSetBkMode, kTransparent);
 }
 
+void EmfCanvas::DrawPicture(const Rect& destination, const Picture& picture) {
+    if (!picture.Valid() || destination.right <= destination.left ||
+        destination.bottom <= destination.top)
+        return;
+    constexpr std::uint32_t kBitmapOffset = 80; // from the record's start
+    const std::string dib = metafile::Dib24(picture);
+    std::string parameters;
+    PutRect(parameters, destination.left, destination.top, destination.right - 1LL,
+            destination.bottom - 1LL);
+    PutPoint(parameters, {destination.left, destination.top});
+    PutPoint(parameters, {0, 0});
+    PutSigned(parameters, picture.width);
+    PutSigned(parameters, picture.height);
+    Put32(parameters, kBitmapOffset);
+    Put32(parameters, static_cast<std::uint32_t>(metafile::kDibHeaderBytes));
+    Put32(parameters, kBitmapOffset + static_cast<std::uint32_t>(metafile::kDibHeaderBytes));
+    Put32(parameters, static_cast<std::uint32_t>(dib.size() - metafile::kDibHeaderBytes));
+    Put32(parameters, 0); // DIB_RGB_COLORS
+    Put32(parameters, metafile::kRasterAnd);
+    PutSigned(parameters, static_cast<long long>(destination.right) - destination.left);
+    PutSigned(parameters, static_cast<long long>(destination.bottom) - destination.top);
+    Record(kStretchDiBits, parameters + dib);
+}
+
 TextSize EmfCanvas::MeasureText(std::string_view utf8) const {
     if (measure_) return measure_(font_, utf8);
     return metafile::FallbackTextSize(font_, dpi_, utf8);

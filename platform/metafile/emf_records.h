@@ -28,6 +28,7 @@ enum : std::uint32_t {
     kPie = 47,
     kLineTo = 54,
     kExtCreateFontIndirectW = 82,
+    kStretchDiBits = 81,
     kExtTextOutW = 84,
     kPolyBezier16 = 85,
     kPolygon16 = 86,

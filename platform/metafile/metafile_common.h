@@ -85,3 +85,42 @@ inline TextSize FallbackTextSize(const Font& font, int dpi, std::string_view utf
 }
 
 } // namespace platform::metafile
+
+namespace platform::metafile {
+
+// SRCAND: the picture darkens what lies beneath, so its white background
+// leaves the drawing visible, as transparency would.
+inline constexpr std::uint32_t kRasterAnd = 0x008800C6;
+
+// A packed device-independent bitmap (BITMAPINFOHEADER, then 24-bit rows
+// from the bottom, each padded to four bytes): the picture over white.
+inline std::string Dib24(const Picture& picture) {
+    std::string dib;
+    Put32(dib, 40);
+    Put32(dib, static_cast<std::uint32_t>(picture.width));
+    Put32(dib, static_cast<std::uint32_t>(picture.height));
+    Put16(dib, 1);  // planes
+    Put16(dib, 24); // bits per pixel
+    Put32(dib, 0);  // BI_RGB
+    const std::size_t rowBytes = (static_cast<std::size_t>(picture.width) * 3 + 3) / 4 * 4;
+    Put32(dib, static_cast<std::uint32_t>(rowBytes * static_cast<std::size_t>(picture.height)));
+    Put32(dib, 3780); // 96 dpi, in pixels per metre
+    Put32(dib, 3780);
+    Put32(dib, 0);
+    Put32(dib, 0);
+    for (int y = picture.height - 1; y >= 0; --y) {
+        const std::size_t start = dib.size();
+        for (int x = 0; x < picture.width; ++x) {
+            const Colour c = OverBackground(picture.At(x, y), colours::White);
+            dib += static_cast<char>(BlueOf(c));
+            dib += static_cast<char>(GreenOf(c));
+            dib += static_cast<char>(RedOf(c));
+        }
+        dib.append(rowBytes - (dib.size() - start), '\0');
+    }
+    return dib;
+}
+
+inline constexpr std::size_t kDibHeaderBytes = 40;
+
+} // namespace platform::metafile

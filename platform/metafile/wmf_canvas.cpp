@@ -40,6 +40,7 @@ enum : std::uint16_t {
     kPie = 0x081A,
     kPolygon = 0x0324,
     kPolyline = 0x0325,
+    kStretchDib = 0x0F43,
 };
 
 constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;
@@ -282,6 +283,25 @@ void WmfCanvas::TextOut(Point topLeft, std::string_view utf8) {
     Put16(parameters, static_cast<std::uint16_t>(Clamp16(topLeft.y)));
     Put16(parameters, static_cast<std::uint16_t>(Clamp16(topLeft.x)));
     RecordBytes(kTextOut, parameters);
+}
+
+void WmfCanvas::DrawPicture(const Rect& destination, const Picture& picture) {
+    if (!picture.Valid() || destination.right <= destination.left ||
+        destination.bottom <= destination.top)
+        return;
+    const auto word = [](long long value) { return static_cast<std::uint16_t>(Clamp16(value)); };
+    std::string parameters;
+    Put32(parameters, metafile::kRasterAnd);
+    Put16(parameters, 0); // DIB_RGB_COLORS
+    Put16(parameters, word(picture.height));
+    Put16(parameters, word(picture.width));
+    Put16(parameters, 0);
+    Put16(parameters, 0);
+    Put16(parameters, word(static_cast<long long>(destination.bottom) - destination.top));
+    Put16(parameters, word(static_cast<long long>(destination.right) - destination.left));
+    Put16(parameters, word(destination.top));
+    Put16(parameters, word(destination.left));
+    RecordBytes(kStretchDib, parameters + metafile::Dib24(picture));
 }
 
 TextSize WmfCanvas::MeasureText(std::string_view utf8) const {

@@ -39,6 +39,7 @@ public:
     void PolyBezier(std::span<const Point> points) override;
     void SetPixel(Point at, Colour colour) override;
     void TextOut(Point topLeft, std::string_view utf8) override;
+    void DrawPicture(const Rect& destination, const Picture& picture) override;
     [[nodiscard]] TextSize MeasureText(std::string_view utf8) const override;
 
     // The whole file: placeable header, metafile header, records, end record.

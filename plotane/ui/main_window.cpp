@@ -32,6 +32,7 @@
 #include "plotane/statistics/widgets/simulations_dialog.h"
 #include "plotane/statistics/widgets/two_variables_dialog.h"
 #include "plotane/ui/about_box.h"
+#include "plotane/ui/analysis_results.h"
 #include "plotane/ui/button_images.h"
 #include "plotane/ui/nouveau_dessin.h"
 
@@ -530,7 +531,12 @@ void TfmDessin::mnSuiteRecurrenteClick() {
 void TfmDessin::mnIntegraleClick() {
     std::string message;
     const bool accepted = integrale_->Editer(dessin_.analyse.integrale, message);
-    if (accepted) Modifier();
+    const bool retiree =
+        dessin_.analyse.integrale.definition.type == analysis::TypeIntegrale::Aucune;
+    if (accepted || retiree) {
+        EcrireResultatIntegrale(dessin_);
+        Modifier();
+    }
     Redessiner();
     if (!message.empty()) Informer(QString::fromStdString(message));
 }

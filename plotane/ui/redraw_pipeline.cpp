@@ -7,9 +7,12 @@
 #include "plotane/curves/function_plot.h"
 #include "plotane/curves/parametric_plot.h"
 #include "plotane/curves/point_curve_plot.h"
+#include "plotane/document/texts/free_text_drawing.h"
+#include "plotane/document/texts/latex_drawing.h"
 #include "plotane/figures/equation_lines.h"
 #include "plotane/figures/figure_drawing.h"
 #include "plotane/frame/frame_drawing.h"
+#include "plotane/ui/analysis_results.h"
 #include "plotane/ui/statistics_steps.h"
 
 namespace plotane::ui {
@@ -58,9 +61,12 @@ void DessinerAxes(RedrawContext& context) {
     frame::DrawAxes(etat, options);
 }
 
-void DessinerIntegrale(RedrawContext& context) {
+void DessinerIntegraleEtLatex(RedrawContext& context) {
     const curves::CurvePainter painter(context.dessin.etat, context.progression);
     analysis::DrawIntegralStep(painter, context.dessin.analyse);
+    EcrireResultatRectangles(context.dessin);
+    if (context.latex != nullptr)
+        document::DrawLatexExpressions(context.dessin.etat, context.dessin.latex, *context.latex);
 }
 
 void DessinerSuite(RedrawContext& context) {
@@ -105,7 +111,9 @@ RedrawPipeline::RedrawPipeline() {
     SetEtape(EtapeDessin::FiguresPremierPlan,
              [](RedrawContext& c) { DessinerFigures(c, figures::Couche::Surfaces); });
     SetEtape(EtapeDessin::Axes, DessinerAxes);
-    SetEtape(EtapeDessin::IntegraleEtLatex, DessinerIntegrale);
+    SetEtape(EtapeDessin::IntegraleEtLatex, DessinerIntegraleEtLatex);
+    SetEtape(EtapeDessin::Textes,
+             [](RedrawContext& c) { document::DrawFreeTexts(c.dessin.etat, c.dessin.textes); });
     SetEtape(EtapeDessin::Suites, DessinerSuite);
     SetEtape(EtapeDessin::Courbes, DessinerCourbes);
     SetEtape(EtapeDessin::Droites, DessinerDroites);

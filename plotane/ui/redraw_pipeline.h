@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plotane/curves/curve_painter.h"
+#include "plotane/document/texts/latex_source.h"
 #include "plotane/ui/dessin.h"
 #include "plotane/ui/drawing_messages.h"
 
@@ -13,7 +14,8 @@ namespace plotane::ui {
 struct RedrawContext {
     Dessin& dessin;
     DrawingMessages& messages;
-    curves::Progression progression; // may be empty
+    curves::Progression progression;        // may be empty
+    document::SourceLatex* latex = nullptr; // the LaTeX labels are left out without one
 };
 
 // The steps of a redraw, in the only order in which a drawing is painted.

@@ -110,6 +110,9 @@ void CheckRecordLayout(const EmfRecord& r, std::uint32_t size) {
         EXPECT_LE(r.U32At(48) + 2 * count, size);
         EXPECT_EQ(r.U32At(72) % 4, 0u);
         EXPECT_LE(r.U32At(72) + 4 * count, size);
+    } else if (r.type == kStretchDiBits) {
+        EXPECT_LE(r.U32At(48) + r.U32At(52), size);
+        EXPECT_LE(r.U32At(56) + r.U32At(60), size);
     } else {
         ADD_FAILURE() << "unexpected record type " << r.type;
     }
@@ -255,6 +258,29 @@ bool IsDrawing(std::uint32_t type) {
         kPolyBezier, kPolyline,    kSetPixelV,    kMoveToEx,  kEllipse,    kRectangle, kArc, kPie,
         kLineTo,     kExtTextOutW, kPolyBezier16, kPolygon16, kPolyline16, 3 /*POLYGON*/};
     return drawing.contains(type);
+}
+
+TEST(EmfCanvas, PicturesAreStretchedBitmapsThatDarkenWhatIsBeneath) {
+    EmfCanvas canvas(200, 180);
+    // Half-transparent black over white gives mid grey in the bitmap.
+    canvas.DrawPicture({10, 20, 50, 30}, Picture{1, 1, {0x80000000U}});
+    const EmfFile file = ParseEmf(canvas.FileBytes());
+    const auto found = file.OfType(kStretchDiBits);
+    ASSERT_EQ(found.size(), 1u);
+    const EmfRecord& r = *found[0];
+    EXPECT_EQ(r.I32At(24), 10); // xDest, yDest
+    EXPECT_EQ(r.I32At(28), 20);
+    EXPECT_EQ(r.I32At(40), 1); // source width and height
+    EXPECT_EQ(r.I32At(44), 1);
+    const std::uint32_t bitmapOffset = r.U32At(48);
+    EXPECT_EQ(r.U32At(52), 40u);
+    const std::uint32_t bitsOffset = r.U32At(56);
+    EXPECT_EQ(r.U32At(60), 4u); // one pixel, padded row
+    EXPECT_EQ(r.U32At(68), 0x008800C6u);
+    EXPECT_EQ(r.I32At(72), 40); // destination width and height
+    EXPECT_EQ(r.I32At(76), 10);
+    EXPECT_EQ(r.U32At(bitmapOffset), 40u);
+    EXPECT_EQ(static_cast<unsigned char>(r.parameters.at(bitsOffset - 8)), 127);
 }
 
 TEST(EmfCanvas, WritesAConsistentFileWithTheSampleDrawnInOrder) {

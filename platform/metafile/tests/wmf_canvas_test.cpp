@@ -101,6 +101,28 @@ TEST(WmfCanvas, WritesAConsistentFileWithTheExpectedRecords) {
         }
 }
 
+TEST(WmfCanvas, PicturesAreStretchedBitmapsThatDarkenWhatIsBeneath) {
+    WmfCanvas canvas(200, 180);
+    canvas.DrawPicture({10, 20, 50, 30}, Picture{3, 2, std::vector<std::uint32_t>(6, 0xFF0000FFU)});
+    const auto records = ParseWmf(canvas.FileBytes());
+    const auto found = std::find_if(records.begin(), records.end(),
+                                    [](const WmfRecord& r) { return r.function == 0x0F43; });
+    ASSERT_NE(found, records.end());
+    const std::string& p = found->parameters;
+    EXPECT_EQ(U32(p, 0), 0x008800C6U); // SRCAND
+    EXPECT_EQ(U16(p, 6), 2U);          // source height, width
+    EXPECT_EQ(U16(p, 8), 3U);
+    EXPECT_EQ(U16(p, 14), 10U); // destination height, width, y, x
+    EXPECT_EQ(U16(p, 16), 40U);
+    EXPECT_EQ(U16(p, 18), 20U);
+    EXPECT_EQ(U16(p, 20), 10U);
+    EXPECT_EQ(U32(p, 22), 40U); // BITMAPINFOHEADER
+    EXPECT_EQ(U16(p, 22 + 14), 24U);
+    // Two rows of three blue pixels, each row padded to 12 bytes.
+    ASSERT_EQ(p.size(), 22U + 40U + 24U);
+    EXPECT_EQ(p.substr(62, 3), std::string("\xFF\x00\x00", 3));
+}
+
 TEST(WmfCanvas, ReusesObjectSlotsSoTheTableStaysSmall) {
     WmfCanvas canvas(100, 100);
     for (int i = 0; i < 500; ++i) {
