@@ -2,6 +2,7 @@
 // the desktop window starts.
 #include "plotane/app/command_line.h"
 #include "plotane/app/exit_codes.h"
+#include "plotane/app/print_command.h"
 #include "plotane/app/results_command.h"
 #include "plotane/app/table_command.h"
 #include "plotane/app/window_start.h"
@@ -23,6 +24,8 @@ int Run(const plotane::app::Command& command) {
         return RunTableCommand(*table, std::cout, std::cerr);
     if (const auto* results = std::get_if<ResultsRequest>(&command))
         return RunResultsCommand(*results, std::cout, std::cerr);
+    if (const auto* print = std::get_if<PrintRequest>(&command))
+        return RunPrintCommand(*print, std::cerr);
     return StartWindow(std::get<OpenWindow>(command), std::cerr);
 }
 

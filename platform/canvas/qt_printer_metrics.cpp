@@ -6,11 +6,7 @@
 
 namespace platform {
 
-std::optional<PrinterPageMetrics> QueryDefaultPrinterMetrics(bool portrait) {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) return std::nullopt;
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setPageOrientation(portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+std::optional<PrinterPageMetrics> PrinterMetricsOf(const QPrinter& printer) {
     if (!printer.isValid()) return std::nullopt;
     const int resolution = printer.resolution();
     const QRect paper = printer.pageLayout().fullRectPixels(resolution);
@@ -26,6 +22,14 @@ std::optional<PrinterPageMetrics> QueryDefaultPrinterMetrics(bool portrait) {
         .offsetX = printable.left() - paper.left(),
         .offsetY = printable.top() - paper.top(),
     };
+}
+
+std::optional<PrinterPageMetrics> QueryDefaultPrinterMetrics(bool portrait) {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) return std::nullopt;
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setPageOrientation(portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+    return PrinterMetricsOf(printer);
 }
 
 } // namespace platform

@@ -23,6 +23,11 @@ std::variant<Command, UsageError> ParseCommandLine(const std::vector<std::string
             return UsageError{"L'option --results attend un argument : FICHIER."};
         return Command{ResultsRequest{arguments[1]}};
     }
+    if (first == "--print") {
+        if (arguments.size() != 3)
+            return UsageError{"L'option --print attend deux arguments : DESSIN FICHIER.pdf."};
+        return Command{PrintRequest{arguments[1], arguments[2]}};
+    }
     if (first.size() > 1 && first.front() == '-')
         return UsageError{"Option inconnue : " + first + "."};
     return Command{OpenWindow{arguments}};
@@ -32,6 +37,7 @@ std::string HelpText() {
     return "Usage : plotane [FICHIER]\n"
            "        plotane --table FORMULE DÉBUT FIN PAS\n"
            "        plotane --results FICHIER\n"
+           "        plotane --print DESSIN FICHIER.pdf\n"
            "        plotane --help\n"
            "\n"
            "Sans option, plotane ouvre sa fenêtre de dessin et, s'il est donné, le fichier\n"
@@ -47,6 +53,10 @@ std::string HelpText() {
            "      Écrit les résultats des objets calculés du dessin FICHIER (séries\n"
            "      statistiques, ajustements, lois, simulations) : pour chacun, un titre\n"
            "      puis le texte que sa commande « Copier les calculs » copierait.\n"
+           "  --print DESSIN FICHIER.pdf\n"
+           "      Imprime le dessin DESSIN dans le fichier PDF FICHIER.pdf, sur une page A4\n"
+           "      dans l'orientation du dessin, à l'échelle exacte, comme la commande\n"
+           "      « Imprimer » ; aucun écran ni aucune imprimante n'est nécessaire.\n"
            "  --help, -h\n"
            "      Affiche cette aide.\n"
            "\n"

@@ -19,6 +19,12 @@ struct ResultsRequest {
     std::string file;
 };
 
+// `plotane --print IN OUT.pdf`: the drawing printed into a PDF file.
+struct PrintRequest {
+    std::string input;
+    std::string output;
+};
+
 struct ShowHelp {};
 
 // No option: the desktop window, with the drawing files to open.
@@ -26,7 +32,7 @@ struct OpenWindow {
     std::vector<std::string> files;
 };
 
-using Command = std::variant<OpenWindow, ShowHelp, TableRequest, ResultsRequest>;
+using Command = std::variant<OpenWindow, ShowHelp, TableRequest, ResultsRequest, PrintRequest>;
 
 // A usage error, with its French message.
 struct UsageError {

@@ -21,6 +21,10 @@
 #include "plotane/document/preferences/load_preferences.h"
 #include "plotane/document/preferences/other_settings_dialog.h"
 #include "plotane/document/preferences/preferences_dialog.h"
+#include "plotane/document/printing/page_setup_dialog.h"
+#include "plotane/document/texts/latex_cache.h"
+#include "plotane/document/texts/latex_dialog.h"
+#include "plotane/document/texts/mimetex_renderer.h"
 #include "plotane/document/update/update_check.h"
 #include "plotane/figures/widgets/lines_dialog.h"
 #include "plotane/figures/widgets/schema_dialog.h"
@@ -35,6 +39,8 @@
 #include "plotane/ui/analysis_results.h"
 #include "plotane/ui/button_images.h"
 #include "plotane/ui/nouveau_dessin.h"
+#include "plotane/ui/printing.h"
+#include "plotane/ui/text_tool.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -45,7 +51,11 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -73,7 +83,9 @@ QString SansEsperluette(QString text) {
 TfmDessin::TfmDessin(std::unique_ptr<UserDialogs> dialogs, QWidget* parent)
     : QMainWindow(parent), dialogs_(std::move(dialogs)), scrollBox_(new QScrollArea(this)),
       imageLabel_(new QLabel), cbZoom_(new QComboBox(this)),
-      label1_(new QLabel(QStringLiteral("Coordonnées de la souris"), this)) {
+      label1_(new QLabel(QStringLiteral("Coordonnées de la souris"), this)),
+      mimetex_(std::make_unique<document::RenduMimetex>()),
+      latexCache_(std::make_unique<document::CacheLatex>(*mimetex_)) {
     if (!dialogs_) dialogs_ = std::make_unique<MessageBoxDialogs>(this);
     scrollBox_->setObjectName(QStringLiteral("ScrollBox1"));
     scrollBox_->setWidget(imageLabel_);
@@ -121,9 +133,11 @@ void TfmDessin::BuildMenus() {
     Commande(fichier, "mnOuvrir", S("&Ouvrir"), QKeySequence(Qt::CTRL | Qt::Key_O), none);
     Commande(fichier, "mnEnregistrer", S("&Enregistrer"), QKeySequence(Qt::CTRL | Qt::Key_S), none);
     Commande(fichier, "mnEnregistrerImage", S("Enregistrer l'image ..."), {}, none);
-    Commande(fichier, "mnImprimer", S("&Imprimer"), QKeySequence(Qt::CTRL | Qt::Key_P), none);
-    Commande(fichier, "mnMiseEnPage", S("&Mise en page"), {}, none);
-    Commande(fichier, "mnConfigurerImprimante", S("&Configurer l'imprimante"), {}, none);
+    Commande(fichier, "mnImprimer", S("&Imprimer"), QKeySequence(Qt::CTRL | Qt::Key_P),
+             on(&TfmDessin::mnImprimerClick));
+    Commande(fichier, "mnMiseEnPage", S("&Mise en page"), {}, on(&TfmDessin::mnMiseEnPageClick));
+    Commande(fichier, "mnConfigurerImprimante", S("&Configurer l'imprimante"), {},
+             on(&TfmDessin::mnConfigurerImprimanteClick));
     fichier->addSeparator();
     Commande(fichier, "mnQuitter", S("&Quitter"), {}, [this] { close(); });
 
@@ -141,6 +155,8 @@ void TfmDessin::BuildMenus() {
         {"Famille de fonctions f&p(x)", on(&TfmDessin::mnFamilleClick)},
         {"&Droite", on(&TfmDessin::mnDroiteClick)},
         {"&Schéma", on(&TfmDessin::mnSchemaClick)},
+        {"&Texte", on(&TfmDessin::mnAjouteruntexteClick)},
+        {"Expression LaTeX", on(&TfmDessin::mnExpressionLaTeXClick)},
         {"Suite numérique ...", on(&TfmDessin::mnSuiteRecurrenteClick)},
         {"Inéquations ...", on(&TfmDessin::mnInquationsClick)},
         {"Intégrale ...", on(&TfmDessin::mnIntegraleClick)},
@@ -196,11 +212,12 @@ void TfmDessin::BuildMenus() {
              on(&TfmDessin::mnMessageClick));
 }
 
-void TfmDessin::Bouton(QToolBar* bar, const char* image, const QString& hint, Action action) {
+QAction* TfmDessin::Bouton(QToolBar* bar, const char* image, const QString& hint, Action action) {
     QAction* button = Commande(bar, "", hint, {}, std::move(action));
     button->setObjectName(QStringLiteral("sb") + QString::fromLatin1(image));
     button->setIcon(ImageBouton(QString::fromLatin1(image)));
     button->setToolTip(hint);
+    return button;
 }
 
 void TfmDessin::BuildToolBars() {
@@ -214,16 +231,19 @@ void TfmDessin::BuildToolBars() {
     Bouton(fichier, "NOUVEAU", S("Nouveau dessin"), [this] { NouveauDessin(); });
     Bouton(fichier, "OUVRIR", S("Ouvrir"), none);
     Bouton(fichier, "ENREGISTRER", S("Enregistrer"), none);
-    Bouton(fichier, "IMPRIMER", S("Imprimer"), none);
-    Bouton(fichier, "MISEENPAGE", S("Mise en page"), none);
+    Bouton(fichier, "IMPRIMER", S("Imprimer"), on(&TfmDessin::mnImprimerClick));
+    Bouton(fichier, "MISEENPAGE", S("Mise en page"), on(&TfmDessin::mnMiseEnPageClick));
 
+    // The text buttons are wired to the text tool once it exists (CreateDialogs).
     QToolBar* texte = addToolBar(S("Texte"));
-    Bouton(texte, "AJOUTTEXTE", S("Ajouter un texte"), none);
-    Bouton(texte, "GRAS", S("Gras"), none);
-    Bouton(texte, "ITALIQUE", S("Italique"), none);
-    Bouton(texte, "SOULIGNE", S("Souligné"), none);
-    // Shows the text font, name and size; choosing it comes with the free texts.
-    btPolice_ = Commande(texte, "btPolice", S("Police"), {}, none);
+    boutonsTexte_.sbTexte = Bouton(texte, "AJOUTTEXTE", S("Ajouter un texte"), none);
+    boutonsTexte_.sbGras = Bouton(texte, "GRAS", S("Gras"), none);
+    boutonsTexte_.sbItalique = Bouton(texte, "ITALIQUE", S("Italique"), none);
+    boutonsTexte_.sbSouligne = Bouton(texte, "SOULIGNE", S("Souligné"), none);
+    // Shows the text font, name and size.
+    boutonsTexte_.sbPolice = Commande(texte, "sbPolice", S("Police"), {}, none);
+    boutonsTexte_.sbCouleurFondTexte =
+        Commande(texte, "sbCouleurFondTexte", S("Couleur d'arrière-plan"), {}, none);
 
     QToolBar* definir = addToolBar(S("Définir"));
     Bouton(definir, "REPERE", S("Définir le repère"), on(&TfmDessin::mnRepereClick));
@@ -255,7 +275,8 @@ void TfmDessin::BuildToolBars() {
     Bouton(definir, "INEQUATION",
            S("Définir une inéquation ou un système d'inéquations à 2 inconnues"),
            on(&TfmDessin::mnInquationsClick));
-    Bouton(definir, "LATEX", S("Définir une expression en LaTeX"), none);
+    Bouton(definir, "LATEX", S("Définir une expression en LaTeX"),
+           on(&TfmDessin::mnExpressionLaTeXClick));
     Bouton(definir, "COURBEPOLAIRE", S("Définir une courbe polaire"),
            on(&TfmDessin::mnPolaireClick));
     Bouton(definir, "DERIVEE", S("Tracer la courbe de la dérivée d'une fonction donnée"),
@@ -341,6 +362,111 @@ void TfmDessin::CreateDialogs() {
     loiNormale_->SetMessageSink(sink);
     simulations_ = new statistics::TfmSimulations(this);
     simulations_->SetMessageSink(sink);
+    latex_ = new document::TfmLatex(*latexCache_, this);
+    miseEnPage_ = new document::TfmMiseEnPage(this);
+    CreateTextTool();
+}
+
+void TfmDessin::CreateTextTool() {
+    BoutonsTexte& b = boutonsTexte_;
+    textes_ = new OutilTextes(
+        dessin_, *imageLabel_, b, [this] { Redessiner(); }, [this] { Modifier(); }, this);
+    const auto toggle = [this](QAction* button, void (OutilTextes::*handler)(bool)) {
+        button->setCheckable(true);
+        button->setEnabled(true);
+        connect(button, &QAction::triggered, textes_, handler);
+    };
+    toggle(b.sbTexte, &OutilTextes::mnAjouteruntexteClick);
+    toggle(b.sbGras, &OutilTextes::sbGrasClick);
+    toggle(b.sbItalique, &OutilTextes::sbItaliqueClick);
+    toggle(b.sbSouligne, &OutilTextes::sbSouligneClick);
+    connect(b.sbPolice, &QAction::triggered, textes_, &OutilTextes::sbPoliceClick);
+    connect(b.sbCouleurFondTexte, &QAction::triggered, textes_,
+            &OutilTextes::sbCouleurFondTexteClick);
+    textes_->Reinitialiser();
+    imageLabel_->installEventFilter(this);
+}
+
+bool TfmDessin::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == imageLabel_ && event->type() == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && textes_->MouseDown(mouse->position().toPoint()))
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+QWidget& TfmDessin::ImageWidget() {
+    return *imageLabel_;
+}
+
+void TfmDessin::mnAjouteruntexteClick() {
+    boutonsTexte_.sbTexte->setChecked(true);
+    textes_->mnAjouteruntexteClick(true);
+}
+
+void TfmDessin::mnExpressionLaTeXClick() {
+    if (!latex_->Editer(dessin_.latex)) return;
+    Modifier();
+    Redessiner();
+}
+
+void TfmDessin::PageChangee() {
+    frame::ApplyPrinterMetrics(dessin_.etat.context, MetriquesImprimante());
+    PreparerPage(dessin_);
+}
+
+std::optional<platform::PrinterPageMetrics> TfmDessin::MetriquesImprimante() {
+    // A PDF writer is no printer: the page on screen stays the fallback one.
+    if (!printer_ || printer_->outputFormat() != QPrinter::NativeFormat)
+        return platform::QueryDefaultPrinterMetrics(dessin_.Portrait);
+    printer_->setPageOrientation(dessin_.Portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+    return platform::PrinterMetricsOf(*printer_);
+}
+
+void TfmDessin::mnMiseEnPageClick() {
+    if (miseEnPage_->Editer(dessin_, [this] { PageChangee(); })) Modifier();
+    Redessiner();
+}
+
+void TfmDessin::mnConfigurerImprimanteClick() {
+    QPrinter& printer = Imprimante();
+    printer.setPageOrientation(dessin_.Portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+    if (!dialogs_->ConfigurerImprimante(printer)) return;
+    // The orientation chosen for the printer becomes the drawing's.
+    const bool portrait = printer.pageLayout().orientation() == QPageLayout::Portrait;
+    if (portrait != dessin_.Portrait) {
+        dessin_.Portrait = portrait;
+        Modifier();
+    }
+    PageChangee();
+    Redessiner();
+}
+
+void TfmDessin::mnImprimerClick() {
+    QPrinter& printer = Imprimante();
+    printer.setPageOrientation(dessin_.Portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+    if (!dialogs_->ChoisirImprimante(printer)) return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto erreur = ImprimerDessin(dessin_, pipeline_, printer, latexCache_.get(), messages_);
+    QGuiApplication::restoreOverrideCursor();
+    Redessiner();
+    if (erreur) Informer(QString::fromStdString(*erreur));
+}
+
+QPrinter& TfmDessin::Imprimante() {
+    if (!printer_) {
+        // The system's default printer, or a PDF file when none is installed.
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        if (QPrinterInfo::defaultPrinter().isNull()) {
+            PreparerImprimantePdf(
+                *printer_, dessin_,
+                QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                    .filePath(QStringLiteral("dessin.pdf"))
+                    .toStdString());
+        }
+    }
+    return *printer_;
 }
 
 void TfmDessin::showEvent(QShowEvent* event) {
@@ -366,9 +492,7 @@ void TfmDessin::PremiereActivation() {
     frame::ApplyPrinterMetrics(etat.context,
                                platform::QueryDefaultPrinterMetrics(dessin_.Portrait));
     PreparerPage(dessin_);
-    const platform::Font& police = etat.PoliceTextes;
-    btPolice_->setText(QString::fromStdString(police.face) + QStringLiteral("-") +
-                       QString::number(police.size));
+    textes_->MontrerPolice();
     NouveauDessin();
     dessin_.Modifie = false;
 }
@@ -385,18 +509,21 @@ void TfmDessin::Redessiner() {
         QPainter painter(&image);
         platform::QtCanvas canvas(painter, frame::FontDpi(etat.context));
         etat.context.CanvasCourant = &canvas;
-        RedrawContext context{dessin_, messages_, [this, &image](int delayMs) {
+        RedrawContext context{dessin_, messages_,
+                              [this, &image](int delayMs) {
                                   imageLabel_->setPixmap(QPixmap::fromImage(image));
                                   imageLabel_->repaint();
                                   if (delayMs > 0)
                                       QThread::msleep(static_cast<unsigned long>(delayMs));
-                              }};
+                              },
+                              latexCache_.get()};
         pipeline_.Redessiner(context);
         etat.context.CanvasCourant = nullptr;
     }
     image_ = std::move(image);
     imageLabel_->setPixmap(QPixmap::fromImage(image_));
     imageLabel_->resize(side, side);
+    textes_->Replacer();
     QGuiApplication::restoreOverrideCursor();
     scrollBox_->setFocus();
     for (const std::string& sentence : messages_.Take()) Informer(QString::fromStdString(sentence));
@@ -409,6 +536,7 @@ bool TfmDessin::NouveauDessin() {
         return false;
     }
     ReinitialiserDessin(dessin_, [this] { ChargerPreferences(); });
+    textes_->Reinitialiser();
     listeFonctions_->Charger(dessin_.courbes.Fonctions, dessin_.etat.optionsTrace,
                              dessin_.etat.fenetre);
     listeParametrees_->Charger(dessin_.courbes.Parametrees);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/canvas/printer_metrics.h"
 #include "plotane/ui/redraw_pipeline.h"
+#include "plotane/ui/text_tool.h"
 #include "plotane/ui/user_dialogs.h"
 
 #include <QImage>
@@ -9,8 +11,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QComboBox;
+class QPrinter;
 class QLabel;
 class QScrollArea;
 class QToolBar;
@@ -44,6 +48,10 @@ class TfmPrimitive;
 namespace plotane::document {
 class TfmAutresParametres;
 class TfmPreferences;
+class CacheLatex;
+class RenduMimetex;
+class TfmLatex;
+class TfmMiseEnPage;
 class TSmtpTestForm;
 class UpdateCheck;
 } // namespace plotane::document
@@ -94,6 +102,13 @@ public:
     [[nodiscard]] curves::TfmFamille& Famille() { return *famille_; }
     [[nodiscard]] curves::TfmDerivee& Derivee() { return *derivee_; }
     [[nodiscard]] curves::TfmPrimitive& Primitive() { return *primitive_; }
+    [[nodiscard]] OutilTextes& Textes() { return *textes_; }
+    [[nodiscard]] const BoutonsTexte& BoutonsDuTexte() const { return boutonsTexte_; }
+    [[nodiscard]] QWidget& ImageWidget();
+    [[nodiscard]] document::TfmLatex& Latex() { return *latex_; }
+    [[nodiscard]] document::TfmMiseEnPage& MiseEnPage() { return *miseEnPage_; }
+    // The printer the print commands use (created on first use).
+    [[nodiscard]] QPrinter& Imprimante();
 
     // The commands, as the menus and the tool bars run them.
     void mnRepereClick();
@@ -124,6 +139,11 @@ public:
     void Autresparamtres1Click();
     void mnMessageClick();
     void mnMAJClick();
+    void mnAjouteruntexteClick();
+    void mnExpressionLaTeXClick();
+    void mnImprimerClick();
+    void mnMiseEnPageClick();
+    void mnConfigurerImprimanteClick();
     [[nodiscard]] document::TSmtpTestForm& Envoi() { return *envoi_; }
     [[nodiscard]] document::TfmPreferences& Preferences() { return *preferences_; }
     [[nodiscard]] document::TfmAutresParametres& AutresParametres() { return *autresParametres_; }
@@ -136,6 +156,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Presses on the page image go to the text tool first.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     using Action = std::function<void()>;
@@ -143,9 +165,14 @@ private:
     void BuildMenus();
     void BuildToolBars();
     void CreateDialogs();
+    void CreateTextTool();
+    // The page of the printer in the drawing's orientation, read again after
+    // the orientation or the printer changed.
+    void PageChangee();
+    std::optional<platform::PrinterPageMetrics> MetriquesImprimante();
     QAction* Commande(QWidget* owner, const char* name, const QString& text,
                       const QKeySequence& key, Action action);
-    void Bouton(QToolBar* bar, const char* image, const QString& hint, Action action);
+    QAction* Bouton(QToolBar* bar, const char* image, const QString& hint, Action action);
     void Modifier();
     // The statistics and laws dialogs show the document's records again.
     void ChargerStatistiques();
@@ -172,7 +199,13 @@ private:
     QLabel* imageLabel_;
     QComboBox* cbZoom_;
     QLabel* label1_;
-    QAction* btPolice_ = nullptr;
+    BoutonsTexte boutonsTexte_;
+    OutilTextes* textes_ = nullptr;
+    std::unique_ptr<document::RenduMimetex> mimetex_;
+    std::unique_ptr<document::CacheLatex> latexCache_;
+    std::unique_ptr<QPrinter> printer_;
+    document::TfmLatex* latex_ = nullptr;
+    document::TfmMiseEnPage* miseEnPage_ = nullptr;
 
     frame::TfmRepere* repere_ = nullptr;
     curves::TfmAutresOptions* autresOptions_ = nullptr;

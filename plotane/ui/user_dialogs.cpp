@@ -1,6 +1,8 @@
 #include "plotane/ui/user_dialogs.h"
 
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPushButton>
 
 namespace plotane::ui {
@@ -33,6 +35,21 @@ bool MessageBoxDialogs::DemanderOuiNon(const QString& question) {
     box.setEscapeButton(non);
     box.exec();
     return box.clickedButton() == oui;
+}
+
+bool MessageBoxDialogs::ChoisirImprimante(QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent_);
+    dialog.setWindowTitle(QStringLiteral("Imprimer le dessin"));
+    // One page at true scale: no range, no copies to collate.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool MessageBoxDialogs::ConfigurerImprimante(QPrinter& printer) {
+    QPageSetupDialog dialog(&printer, parent_);
+    dialog.setWindowTitle(QStringLiteral("Configuration de l'impression"));
+    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace plotane::ui

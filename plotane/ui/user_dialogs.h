@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QPrinter;
 class QWidget;
 
 namespace plotane::ui {
@@ -18,6 +19,11 @@ public:
     virtual Reponse DemanderEnregistrement() = 0;
     // A question answered with Yes (true) or No.
     virtual bool DemanderOuiNon(const QString& question) = 0;
+    // The printer (or PDF file) and its settings for one print; false when
+    // the user gives up. Without a dialog, the printer prints as it is.
+    virtual bool ChoisirImprimante(QPrinter& /*printer*/) { return true; }
+    // The printer's own set-up (paper, orientation); false when cancelled.
+    virtual bool ConfigurerImprimante(QPrinter& /*printer*/) { return true; }
 };
 
 // Modal message boxes over a parent window.
@@ -27,6 +33,8 @@ public:
     void Informer(const QString& text) override;
     Reponse DemanderEnregistrement() override;
     bool DemanderOuiNon(const QString& question) override;
+    bool ChoisirImprimante(QPrinter& printer) override;
+    bool ConfigurerImprimante(QPrinter& printer) override;
 
 private:
     QWidget* parent_;

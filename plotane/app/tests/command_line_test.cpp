@@ -27,6 +27,14 @@ TEST(CommandLine, ReadsTheTableArguments) {
     EXPECT_EQ(request.step, "0,1");
 }
 
+TEST(CommandLine, ReadsThePrintArguments) {
+    const auto parsed = ParseCommandLine({"--print", "dessin.pln", "page.pdf"});
+    ASSERT_TRUE(std::holds_alternative<Command>(parsed));
+    const auto& request = std::get<PrintRequest>(std::get<Command>(parsed));
+    EXPECT_EQ(request.input, "dessin.pln");
+    EXPECT_EQ(request.output, "page.pdf");
+}
+
 TEST(CommandLine, HelpAloneShowsHelp) {
     for (const char* option : {"--help", "-h"}) {
         const auto parsed = ParseCommandLine({option});
@@ -40,7 +48,8 @@ TEST(CommandLine, RefusesMalformedCommands) {
     for (const Arguments& arguments :
          {Arguments{"--table"}, Arguments{"--table", "x", "0", "1"},
           Arguments{"--table", "x", "0", "1", "0.1", "extra"}, Arguments{"--help", "x"},
-          Arguments{"--tableau", "x"}, Arguments{"-x"}}) {
+          Arguments{"--tableau", "x"}, Arguments{"-x"}, Arguments{"--print", "dessin.pln"},
+          Arguments{"--print", "a.pln", "b.pdf", "c.pdf"}}) {
         const auto parsed = ParseCommandLine(arguments);
         ASSERT_TRUE(std::holds_alternative<UsageError>(parsed)) << arguments.front();
         EXPECT_FALSE(std::get<UsageError>(parsed).message.empty());
