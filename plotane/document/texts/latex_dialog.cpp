@@ -137,7 +137,13 @@ TfmLatex::TfmLatex(SourceLatex& source, QWidget* parent)
                                    std::string(kExemples[static_cast<std::size_t>(row)]));
         Apercu(cible);
     });
-    RemplirExemples();
+}
+
+void TfmLatex::showEvent(QShowEvent* event) {
+    // The examples run the renderer a dozen times: only when the dialog is
+    // first shown, not when the window starts.
+    if (asgExemples_->rowCount() == 0) RemplirExemples();
+    QDialog::showEvent(event);
 }
 
 void TfmLatex::RemplirExemples() {

@@ -35,6 +35,9 @@ public:
     [[nodiscard]] QLabel& MessageApercu() const { return *lblMessage_; }
     [[nodiscard]] QTableWidget& Exemples() const { return *asgExemples_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void RemplirExemples();
 

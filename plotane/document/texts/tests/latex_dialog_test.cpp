@@ -75,6 +75,8 @@ TEST_F(LatexDialog, RowsComeBackAsTypedWithoutTheEmptyTail) {
 
 TEST_F(LatexDialog, EveryExampleIsRenderedBesideItsText) {
     QTableWidget& examples = dialog.Exemples();
+    EXPECT_EQ(examples.rowCount(), 0); // rendered when first shown, not at start-up
+    dialog.show();
     ASSERT_GE(examples.rowCount(), 10);
     EXPECT_EQ(examples.verticalHeaderItem(0)->text(), QStringLiteral("\\green4 \\times 7"));
     EXPECT_EQ(examples.verticalHeaderItem(4)->text(),
