@@ -74,7 +74,7 @@ TfmRepere::TfmRepere(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("fmRepere"));
     setWindowTitle(QString::fromUtf8("Définir le repère"));
     message_ = [this](const QString& text) {
-        QMessageBox::information(this, QStringLiteral("Plotane"), text);
+        QMessageBox::warning(this, QStringLiteral("Plotane"), text);
     };
     chooseColour_ = [this](platform::Colour current) -> std::optional<platform::Colour> {
         const QColor chosen = QColorDialog::getColor(platform::ToQColor(current), this);
@@ -359,6 +359,10 @@ bool TfmRepere::CheckConstant(Sorte sorte, bool logarithmic) {
         // Put the previous value back first: the message box takes the focus.
         field.edit->setText(field.shownText);
         Signaler(problem);
+        // The refused field keeps the focus, whichever control the user was
+        // moving to, so that the correction starts there.
+        field.edit->setFocus(Qt::OtherFocusReason);
+        field.edit->selectAll();
         checking_ = false;
         return false;
     }

@@ -179,6 +179,21 @@ INSTANTIATE_TEST_SUITE_P(
                     "La constante sqrt(-1) (unité de graduation en Y) n'est pas correcte"},
         BadConstant{"edUniteY", "-2", "La constante -2 n'est pas strictement positive"}));
 
+TEST_F(RepereDialog, ARefusedFieldKeepsTheFocusWhenTheUserMovesOn) {
+    dialog_.show();
+    QApplication::setActiveWindow(&dialog_);
+    QLineEdit* origin = Control("edOrigineAxeX");
+    origin->setFocus();
+    QApplication::processEvents();
+    origin->setText(QStringLiteral("(2"));
+    Control("edUniteX")->setFocus(); // leaving the field checks it
+    QApplication::processEvents();
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), origin);
+    EXPECT_EQ(origin->selectedText(), origin->text());
+    dialog_.hide();
+}
+
 TEST_F(RepereDialog, TrigonometricUnitIsShownAsAMultipleOfPi) {
     Repere r;
     r.UniteX = std::numbers::pi / 2;
