@@ -1,5 +1,6 @@
 // plotane: the plane-curve plotter. Options run headless; without options
 // the desktop window starts.
+#include "platform/text/terminal_text.h"
 #include "plotane/app/command_line.h"
 #include "plotane/app/exit_codes.h"
 #include "plotane/app/print_command.h"
@@ -33,6 +34,10 @@ int Run(const plotane::app::Command& command) {
 
 int main(int argc, char** argv) {
     using namespace plotane::app;
+    // Formulas, constants and file contents are echoed in messages: none of
+    // their bytes may reach the terminal raw.
+    const platform::TerminalSafeOutput safeErrors(std::cerr);
+    const platform::TerminalSafeOutput safeOutput(std::cout);
     try {
         const std::vector<std::string> arguments(argv + 1, argv + argc);
         const auto parsed = ParseCommandLine(arguments);

@@ -1,5 +1,6 @@
 #include "plotane/app/value_table.h"
 
+#include "platform/text/terminal_text.h"
 #include "platform/text/windows1252.h"
 #include "plotane/engine/compiler.h"
 #include "plotane/engine/constant.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr double IntervalTolerance = 1e-9;
 
 std::string SyntaxError(const std::string& formula, int code) {
-    return "Erreur de syntaxe dans la fonction f(x) = " + formula + " : " +
+    return "Erreur de syntaxe dans la fonction f(x) = " + platform::EchoedText(formula) + " : " +
            platform::DecodeWindows1252(engine::CompileMessage(code));
 }
 
@@ -31,7 +32,7 @@ std::optional<double> ReadBound(const std::string& typed) {
 }
 
 std::string ConstantError(const std::string& typed) {
-    return "La constante " + typed + " n'est pas correcte.";
+    return "La constante " + platform::EchoedText(typed) + " n'est pas correcte.";
 }
 
 std::string FormatNumber(double value) {

@@ -21,6 +21,20 @@ expect_run(0 "0\t-\n1\t0\n" "" --table "ln(x)" 0 1 1)
 expect_run(2 "" "Erreur de syntaxe dans la fonction f(x) = x+² : mauvaise utilisation du symbole ²\n"
     --table "x+²" 0 1 1)
 expect_run(2 "" "Le pas doit être strictement positif.\n" --table "x" 0 1 0)
+# A formula echoed in a message never drives the terminal and never floods it.
+string(ASCII 27 escape)
+execute_process(COMMAND "${PLOTANE}" --table "x${escape}[2J+(" 0 1 1
+    RESULT_VARIABLE code ERROR_VARIABLE err)
+if(NOT code EQUAL 2 OR err MATCHES "${escape}" OR NOT err MATCHES "x\\\\x1B\\[2J\\+\\(")
+    message(FATAL_ERROR "plotane --table with an escape sequence: exit ${code}\n${err}")
+endif()
+string(REPEAT "x+" 50000 huge)
+execute_process(COMMAND "${PLOTANE}" --table "${huge}(" 0 1 1
+    RESULT_VARIABLE code ERROR_VARIABLE err)
+string(LENGTH "${err}" length)
+if(NOT code EQUAL 2 OR length GREATER 600 OR NOT err MATCHES "…")
+    message(FATAL_ERROR "plotane --table with a 100 KB formula: exit ${code}, ${length} bytes of message")
+endif()
 execute_process(COMMAND "${PLOTANE}" --help RESULT_VARIABLE code OUTPUT_VARIABLE out)
 if(NOT code EQUAL 0 OR NOT out MATCHES "--table FORMULE")
     message(FATAL_ERROR "plotane --help: exit ${code}\n${out}")
