@@ -156,6 +156,20 @@ TEST_F(CurveDialogs, ParametricBoundThatIsNoConstantIsRefused) {
         QStringLiteral("Erreur de syntaxe dans la fonction f(t) = sin(t : ")));
 }
 
+TEST_F(CurveDialogs, ParametricDialogKeepsItsWidthWhenAnIntervalIsShown) {
+    parametrees.Charger({});
+    parametrees.show();
+    QApplication::processEvents();
+    const int empty = parametrees.sizeHint().width();
+    for (DecimalLineEdit* edit : {parametrees.EditX(1), parametrees.EditY(1)}) {
+        edit->setText(QStringLiteral("cos(t)"));
+        emit edit->left();
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(parametrees.sizeHint().width(), empty);
+    parametrees.hide();
+}
+
 TEST_F(CurveDialogs, PolarFormulasAreStoredWithoutCheck) {
     polaires.Charger({});
     polaires.Edit(2)->setText(QStringLiteral("1+cos(t"));

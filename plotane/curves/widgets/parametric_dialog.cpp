@@ -35,6 +35,10 @@ void TfmListeCourbesParametrees::BuildRows() {
         editsY_[n] = NewFormulaEdit(i, QStringLiteral("edY%1").arg(i + 1), 190);
         checks_[n] = NewDrawnBox(i);
         intervals_[n] = new QLabel(this);
+        // Room for the widest interval the bounds allow (10 characters each):
+        // the dialog keeps its width whether a row shows its interval or not.
+        intervals_[n]->setMinimumWidth(intervals_[n]->fontMetrics().horizontalAdvance(
+            QStringLiteral("[-9999999999;-9999999999]")));
         list->addWidget(labelX, i, 0);
         list->addWidget(editsX_[n], i, 1);
         list->addWidget(labelY, i, 2);
