@@ -15,6 +15,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <unistd.h>
 
 namespace tovo::algorithms {
 namespace {
@@ -119,8 +120,11 @@ TEST(NetworkxOracle, AgreesOnPathsFlowsAndTrees) {
     std::stable_sort(questions.begin(), questions.end(),
                      [](const Question& a, const Question& b) { return a.net < b.net; });
 
-    const fs::path input = fs::temp_directory_path() / "tovo_oracle_input.txt";
-    const fs::path output = fs::temp_directory_path() / "tovo_oracle_output.txt";
+    // Named after the process: several test runs may share the machine.
+    const fs::path input =
+        fs::temp_directory_path() / ("tovo_oracle_input_" + std::to_string(::getpid()) + ".txt");
+    const fs::path output =
+        fs::temp_directory_path() / ("tovo_oracle_output_" + std::to_string(::getpid()) + ".txt");
     std::ofstream(input) << DescribeForOracle(nets, questions);
     const std::string command = "python3 '" + std::string(TOVO_ORACLE_SCRIPT) + "' '" +
                                 input.string() + "' > '" + output.string() + "'";

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <unistd.h>
 
 namespace tovo::algorithms::properties {
 namespace {
@@ -116,8 +117,11 @@ TEST(PropertiesNetworkxOracle, AgreesOnStructureColouringAndSymmetry) {
                     input << "arc " << p << ' ' << arc.target << '\n';
         for (const auto& q : Questions(net)) input << "ask " << q << '\n';
     }
-    const fs::path inputFile = fs::temp_directory_path() / "tovo_properties_oracle_input.txt";
-    const fs::path outputFile = fs::temp_directory_path() / "tovo_properties_oracle_output.txt";
+    // Named after the process: several test runs may share the machine.
+    const fs::path inputFile = fs::temp_directory_path() / ("tovo_properties_oracle_input_" +
+                                                            std::to_string(::getpid()) + ".txt");
+    const fs::path outputFile = fs::temp_directory_path() / ("tovo_properties_oracle_output_" +
+                                                             std::to_string(::getpid()) + ".txt");
     std::ofstream(inputFile) << input.str();
     const std::string command = "python3 '" + std::string(TOVO_PROPERTIES_ORACLE_SCRIPT) + "' '" +
                                 inputFile.string() + "' > '" + outputFile.string() + "'";
