@@ -499,6 +499,9 @@ bool TTovoForm::OpenFile(const QString& fileName) {
     }
     TMDIChild* child = NewNetwork();
     const bool ok = child->OpenFile(fileName);
+    // A window left open on a file that did not read would save its empty
+    // network over that file; the warning has been shown, so it goes.
+    if (!ok) delete child->parentWidget();
     UpdateActions();
     return ok;
 }

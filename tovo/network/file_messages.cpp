@@ -26,6 +26,9 @@ std::string InvalidFileMessage(std::string_view fileName) {
 std::string CannotLoadMessage(std::string_view fileName) {
     return LoadWarning(" Cannot Load file ", fileName);
 }
+std::string MissingFileMessage(std::string_view fileName) {
+    return LoadWarning("The file does not exist", fileName);
+}
 std::string CannotSaveMessage(std::string_view fileName) {
     std::string text(" Cannot Save file \r\n");
     text.append(fileName).append("\r\nSave Procedure terminated! ");

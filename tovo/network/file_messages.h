@@ -14,6 +14,7 @@ inline constexpr std::string_view kTrivialNetworkMessage = "Trivial NetWork.";
 [[nodiscard]] std::string InvalidEdgeRecordMessage(std::string_view fileName);
 [[nodiscard]] std::string InvalidFileMessage(std::string_view fileName);
 [[nodiscard]] std::string CannotLoadMessage(std::string_view fileName);
+[[nodiscard]] std::string MissingFileMessage(std::string_view fileName);
 [[nodiscard]] std::string CannotSaveMessage(std::string_view fileName);
 [[nodiscard]] std::string CannotCreateMessage(std::string_view fileName);
 [[nodiscard]] std::string CannotWriteMessage(std::string_view fileName);

@@ -29,6 +29,9 @@ LoadResult LoadNetworkFile(const std::filesystem::path& path, const LoadSettings
         return {std::nullopt, std::string(kInvalidExtensionMessage)};
     const auto contents = platform::ReadWholeFile(path, kMaxNetworkFileSize);
     if (!contents.bytes) {
+        std::error_code ignored;
+        if (!std::filesystem::exists(path, ignored))
+            return {std::nullopt, MissingFileMessage(fileName)};
         return {std::nullopt, format == FileFormat::Net ? InvalidFileMessage(fileName)
                                                         : CannotLoadMessage(fileName)};
     }

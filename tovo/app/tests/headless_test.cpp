@@ -41,7 +41,9 @@ TEST_F(HeadlessTest, BadFilesAndFormatsExitWithTwo) {
     Write("ok.kp", "1\n0 0 A\n0\n");
     const std::pair<Command, std::string_view> cases[] = {
         {ShowInfo{Path("bad.net")}, "Invalid format of the File\n"},
-        {ShowInfo{Path("none.kp")}, " Cannot Load file \n"},
+        {ShowInfo{Path("none.kp")}, "The file does not exist\n"},
+        {ShowInfo{Path("none.net")}, "The file does not exist\n"},
+        {Convert{Path("none.net"), Path("out.kp")}, "The file does not exist\n"},
         {ShowInfo{Path("a.doc")}, "Invalid Extension of the File"},
         {Convert{Path("ok.kp"), Path("out.bmp")}, "Invalid Extension of the File"},
         {Convert{Path("ok.kp"), Path("missing/out.net")}, " Cannot Save file \n"},

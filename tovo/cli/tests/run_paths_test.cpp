@@ -105,7 +105,7 @@ TEST_F(RunCommandTest, BadArgumentsAndRefusalsGoToStandardErrorWithStatusTwo) {
          "Select another Point  for 2"},
         {{"spanning-tree", Path("project.net")}, "not available for a dirNet"},
         {{"critical-path", Path("square.net")}, "only for a dirNet"},
-        {{"spanning-tree", Path("missing.net")}, ""},
+        {{"spanning-tree", Path("missing.net")}, "The file does not exist"},
         {{"spanning-tree", Path("square.txt")}, "Invalid Extension of the File"},
     };
     for (const auto& c : cases) {

@@ -107,6 +107,40 @@ TEST_F(TovoFormTest, OpensFilesByTheirExtensionInAnyLetterCase) {
     EXPECT_EQ(frame.Area()->subWindowList().size(), 2);
 }
 
+TEST_F(TovoFormTest, AFileThatDoesNotReadLeavesNoWindowBehind) {
+    const std::string pair = [&] {
+        std::ifstream in(dir / "pair.net", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    { std::ofstream(dir / "trunc.net", std::ios::binary) << pair.substr(0, 100); }
+    { std::ofstream(dir / "empty.kp", std::ios::binary); }
+    { std::ofstream(dir / "bad.kp", std::ios::binary) << "2\nnot a matrix\n"; }
+    ASSERT_TRUE(frame.OpenFile(Path("pair.net")));
+    const struct {
+        std::string file;
+        std::string warning;
+    } cases[] = {
+        {"trunc.net", "Invalid format of the"},
+        {"empty.kp", ""},
+        {"bad.kp", ""},
+        {"absent.net", "The file does not exist"},
+        {"absent.kp", "The file does not exist"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        dialogs.warnings.clear();
+        dialogs.errors.clear();
+        EXPECT_FALSE(frame.OpenFile(Path(c.file)));
+        ASSERT_EQ(dialogs.warnings.size() + dialogs.errors.size(), 1u);
+        const std::string shown =
+            dialogs.warnings.empty() ? dialogs.errors.front() : dialogs.warnings.front();
+        EXPECT_EQ(shown.rfind(c.warning, 0), 0u) << shown;
+        EXPECT_NE(shown.find(c.file), std::string::npos) << shown;
+        ASSERT_EQ(frame.Children().size(), 1);
+        EXPECT_EQ(frame.Area()->subWindowList().size(), 1);
+    }
+}
+
 TEST_F(TovoFormTest, DocumentButtonsFollowTheWindowsAndForwardTheirCommandNumbers) {
     EXPECT_FALSE(frame.Action("AddPoint")->isEnabled());
     EXPECT_TRUE(frame.Action("New")->isEnabled());
