@@ -3,6 +3,7 @@
 #include "platform/text/terminal_text.h"
 #include "plotane/app/command_line.h"
 #include "plotane/app/exit_codes.h"
+#include "plotane/app/file_commands.h"
 #include "plotane/app/print_command.h"
 #include "plotane/app/results_command.h"
 #include "plotane/app/table_command.h"
@@ -27,7 +28,11 @@ int Run(const plotane::app::Command& command) {
         return RunResultsCommand(*results, std::cout, std::cerr);
     if (const auto* print = std::get_if<PrintRequest>(&command))
         return RunPrintCommand(*print, std::cerr);
-    return StartWindow(std::get<OpenWindow>(command), std::cerr);
+    if (const auto* resave = std::get_if<ResaveRequest>(&command))
+        return RunResaveCommand(*resave, std::cerr);
+    if (const auto* image = std::get_if<ExportRequest>(&command))
+        return RunExportCommand(*image, std::cerr);
+    return StartWindow(std::get<OpenWindow>(command));
 }
 
 } // namespace

@@ -31,4 +31,22 @@ std::optional<char32_t> ReadUtf8(std::string_view text, std::size_t& at) {
     return c;
 }
 
+std::string PrintableUtf8(std::string_view text) {
+    std::string printable;
+    printable.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = at;
+        const auto character = ReadUtf8(text, at);
+        if (!character) {
+            ++at;
+            printable += '?';
+        } else if (*character < 0x20 || (*character >= 0x7F && *character < 0xA0)) {
+            printable += '?';
+        } else {
+            printable.append(text, start, at - start);
+        }
+    }
+    return printable;
+}
+
 } // namespace platform

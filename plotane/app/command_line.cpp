@@ -28,6 +28,16 @@ std::variant<Command, UsageError> ParseCommandLine(const std::vector<std::string
             return UsageError{"L'option --print attend deux arguments : DESSIN FICHIER.pdf."};
         return Command{PrintRequest{arguments[1], arguments[2]}};
     }
+    if (first == "--resave") {
+        if (arguments.size() != 3)
+            return UsageError{"L'option --resave attend deux arguments : ENTRÉE SORTIE."};
+        return Command{ResaveRequest{arguments[1], arguments[2]}};
+    }
+    if (first == "--export") {
+        if (arguments.size() != 3)
+            return UsageError{"L'option --export attend deux arguments : ENTRÉE SORTIE.png."};
+        return Command{ExportRequest{arguments[1], arguments[2]}};
+    }
     if (first.size() > 1 && first.front() == '-')
         return UsageError{"Option inconnue : " + first + "."};
     return Command{OpenWindow{arguments}};
@@ -38,6 +48,8 @@ std::string HelpText() {
            "        plotane --table FORMULE DÉBUT FIN PAS\n"
            "        plotane --results FICHIER\n"
            "        plotane --print DESSIN FICHIER.pdf\n"
+           "        plotane --resave ENTRÉE SORTIE\n"
+           "        plotane --export ENTRÉE SORTIE.png\n"
            "        plotane --help\n"
            "\n"
            "Sans option, plotane ouvre sa fenêtre de dessin et, s'il est donné, le fichier\n"
@@ -51,12 +63,19 @@ std::string HelpText() {
            "      peuvent être des expressions constantes, par exemple pi/2.\n"
            "  --results FICHIER\n"
            "      Écrit les résultats des objets calculés du dessin FICHIER (séries\n"
-           "      statistiques, ajustements, lois, simulations) : pour chacun, un titre\n"
+           "      statistiques, ajustements, lois, simulations, suite, intégrale, table de\n"
+           "      valeurs) : pour chacun, un titre\n"
            "      puis le texte que sa commande « Copier les calculs » copierait.\n"
            "  --print DESSIN FICHIER.pdf\n"
            "      Imprime le dessin DESSIN dans le fichier PDF FICHIER.pdf, sur une page A4\n"
            "      dans l'orientation du dessin, à l'échelle exacte, comme la commande\n"
            "      « Imprimer » ; aucun écran ni aucune imprimante n'est nécessaire.\n"
+           "  --resave ENTRÉE SORTIE\n"
+           "      Lit le dessin ENTRÉE, de l'un ou l'autre format de fichier, et l'écrit\n"
+           "      dans SORTIE au format actuel.\n"
+           "  --export ENTRÉE SORTIE.png\n"
+           "      Dessine le dessin ENTRÉE comme l'écran le montre à 100 % et écrit\n"
+           "      l'image dans SORTIE (format PNG).\n"
            "  --help, -h\n"
            "      Affiche cette aide.\n"
            "\n"

@@ -25,6 +25,20 @@ struct PrintRequest {
     std::string output;
 };
 
+// `plotane --resave IN OUT`: a drawing read in either layout and written in
+// the current one.
+struct ResaveRequest {
+    std::string input;
+    std::string output;
+};
+
+// `plotane --export IN OUT`: the drawing as the screen shows it at 100 %, in
+// the picture format named by the output's extension.
+struct ExportRequest {
+    std::string input;
+    std::string output;
+};
+
 struct ShowHelp {};
 
 // No option: the desktop window, with the drawing files to open.
@@ -32,7 +46,8 @@ struct OpenWindow {
     std::vector<std::string> files;
 };
 
-using Command = std::variant<OpenWindow, ShowHelp, TableRequest, ResultsRequest, PrintRequest>;
+using Command = std::variant<OpenWindow, ShowHelp, TableRequest, ResultsRequest, PrintRequest,
+                             ResaveRequest, ExportRequest>;
 
 // A usage error, with its French message.
 struct UsageError {

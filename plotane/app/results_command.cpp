@@ -1,5 +1,6 @@
 #include "plotane/app/results_command.h"
 
+#include "plotane/app/analysis_results.h"
 #include "plotane/app/exit_codes.h"
 #include "plotane/document/drawing_file.h"
 #include "plotane/document/nouveau_dessin.h"
@@ -45,6 +46,9 @@ const std::vector<ResultKind>& ResultKinds() {
         {"Loi normale", [](const document::Dessin& d) { return NormalReport(d.lois.Normale); }},
         {"Simulations statistiques",
          [](const document::Dessin& d) { return SimulationsReport(d.simulations); }},
+        {"Suite numérique", SequenceReport},
+        {"Intégrale", IntegralReport},
+        {"Table de valeurs", ValueTableReport},
     };
     return kinds;
 }

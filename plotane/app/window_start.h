@@ -2,11 +2,10 @@
 
 #include "plotane/app/command_line.h"
 
-#include <ostream>
-
 namespace plotane::app {
 
-// Starts the desktop program with its drawing files; gives the exit status.
-int StartWindow(const OpenWindow& request, std::ostream& err);
+// Starts the desktop program with the first of its drawing files open;
+// gives the exit status.
+int StartWindow(const OpenWindow& request);
 
 } // namespace plotane::app

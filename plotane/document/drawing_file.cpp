@@ -13,21 +13,7 @@ namespace {
 
 // A path as a message shows it: valid UTF-8 without control characters.
 std::string NomAffiche(const std::filesystem::path& chemin) {
-    const std::string octets = chemin.string();
-    std::string nom;
-    for (std::size_t at = 0; at < octets.size();) {
-        const std::size_t debut = at;
-        const auto caractere = platform::ReadUtf8(octets, at);
-        if (!caractere) {
-            ++at;
-            nom += '?';
-        } else if (*caractere < 0x20 || (*caractere >= 0x7F && *caractere < 0xA0)) {
-            nom += '?';
-        } else {
-            nom.append(octets, debut, at - debut);
-        }
-    }
-    return "« " + nom + " »";
+    return "« " + platform::PrintableUtf8(chemin.string()) + " »";
 }
 
 std::string Raison(std::error_code erreur) {

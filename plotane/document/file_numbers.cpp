@@ -1,5 +1,7 @@
 #include "plotane/document/file_numbers.h"
 
+#include <algorithm>
+
 #include <charconv>
 #include <cmath>
 
@@ -14,6 +16,13 @@ std::string_view SansBlancs(std::string_view text) {
 }
 
 } // namespace
+
+int ChiffresAvecUnite(int chiffres, std::string_view texteUnite) {
+    constexpr int kCourt = 4;
+    const int longueur = static_cast<int>(texteUnite.size());
+    if (longueur <= kCourt) return chiffres;
+    return std::max(chiffres, std::min(longueur, 10));
+}
 
 std::string TexteReel(double value) {
     if (!std::isfinite(value) || value == 0) return "0";

@@ -14,6 +14,10 @@ namespace plotane::document {
 // 16 integer digits on. Non-finite values have no form and are written as 0.
 std::string TexteReel(double value);
 
+// The significant digits of an axis once its unit is read: a unit written
+// with more than four characters needs as many digits (3..10).
+int ChiffresAvecUnite(int chiffres, std::string_view texteUnite);
+
 // A real written with "." or "," as its decimal separator, blanks around it
 // allowed; nothing when the text is no finite number.
 std::optional<double> ParseRealAnySeparator(std::string_view text);

@@ -163,29 +163,37 @@ void LecteurDessin::LireCadre(bool ancien) {
 
     r.ChiffresSignificatifsX = kChiffresParDefaut;
     r.ChiffresSignificatifsY = kChiffresParDefaut;
+    // Whether the origin line gave the digits (files without them take the
+    // length of the texts instead).
     const auto origine = [&](std::string_view cle, double& valeur, int& chiffres) {
         const std::vector<std::string_view> champs = Champs(c_.Fixe(cle));
         valeur = c_.Reel(champs[0]);
         chiffres = champs.size() > 1 ? Entier(champs[1], kChiffresMin, kChiffresMax)
                                      : ChiffresDuTexte(champs[0], chiffres);
+        return champs.size() > 1;
     };
-    origine(kOrigineOx, r.OrigineAxeX, r.ChiffresSignificatifsX);
-    origine(kOrigineOy, r.OrigineAxeY, r.ChiffresSignificatifsY);
+    const bool chiffresXDonnes = origine(kOrigineOx, r.OrigineAxeX, r.ChiffresSignificatifsX);
+    const bool chiffresYDonnes = origine(kOrigineOy, r.OrigineAxeY, r.ChiffresSignificatifsY);
 
+    // A long unit needs as many digits. When the digits were given they are
+    // only raised, so that a drawing saved with more digits than its unit's
+    // length opens with them.
     const auto unite = [&](std::string_view cle, std::string_view normal, std::string_view longueur,
-                           double& valeur, int& chiffres, int& format, int& longueurMm) {
+                           double& valeur, int& chiffres, int& format, int& longueurMm,
+                           bool chiffresDonnes) {
         const std::string_view texte = c_.Fixe(cle);
         valeur = c_.Reel(texte);
         if (!(valeur > 0))
             c_.Refuser(Citation(texte) + " n'est pas une unité strictement positive.");
-        chiffres = ChiffresDuTexte(texte, chiffres);
+        chiffres =
+            chiffresDonnes ? ChiffresAvecUnite(chiffres, texte) : ChiffresDuTexte(texte, chiffres);
         format = c_.Marqueur(normal) ? frame::FormatNormal : frame::FormatTrigonometrique;
         longueurMm = Entier(c_.Fixe(longueur), 1, 100);
     };
     unite(kUniteOx, kFormatOxNormal, kLongueurUniteOx, r.UniteX, r.ChiffresSignificatifsX,
-          r.FormatUnitesX, r.LongueurUniteXMm);
+          r.FormatUnitesX, r.LongueurUniteXMm, chiffresXDonnes);
     unite(kUniteOy, kFormatOyNormal, kLongueurUniteOy, r.UniteY, r.ChiffresSignificatifsY,
-          r.FormatUnitesY, r.LongueurUniteYMm);
+          r.FormatUnitesY, r.LongueurUniteYMm, chiffresYDonnes);
 
     r.Zoom = Entier(c_.Fixe(kZoom), 25, 200);
     const Coupure grille = Couper(c_.Fixe(kStyleGrille), '\t');

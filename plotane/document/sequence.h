@@ -21,7 +21,7 @@ struct Suite {
     bool DessinerCourbe = true;
     int EpaisseurSuite = 0; // index 0..2, construction lines
     int Vitesse = 5;        // 1..10
-    platform::Colour CouleurSuite = platform::colours::Red;
+    platform::Colour CouleurSuite = platform::colours::Black;
     int StyleSuite = 0; // line style 0..4, 4 "Aucun trait"
     int Marque = 0;     // mark of the terms 0..6
     bool DessinerSuite = true;

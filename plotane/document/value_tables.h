@@ -48,7 +48,7 @@ struct Equation {
     std::string BorneSuperieure;
     std::vector<std::string> Solutions;
     bool LignesCote = false;
-    platform::Colour Couleur = platform::colours::Red;
+    platform::Colour Couleur = platform::colours::Black;
     int Marque = 2; // "Plus"
     int Taille = 0;
     friend bool operator==(const Equation&, const Equation&) = default;

@@ -4,6 +4,8 @@
 
 #include "plotane/document/file_numbers.h"
 
+#include <algorithm>
+
 namespace plotane::document {
 
 using namespace cles;
@@ -27,11 +29,16 @@ void Ecrivain::EcrireCadre() {
     Ligne(kMargeHaute, Borne(r.MargeHauteMm, limites::kMarge));
     Ligne(kDistanceAxeOx, Borne(r.DistanceAxeOxMm, limites::kDistanceAxe));
     Ligne(kDistanceAxeOy, Borne(r.DistanceAxeOyMm, limites::kDistanceAxe));
-    Ligne(kOrigineOx, TexteReel(r.OrigineAxeX), "\t",
-          Borne(r.ChiffresSignificatifsX, limites::kChiffres), "\t", kChiffresSignificatifs);
-    Ligne(kOrigineOy, TexteReel(r.OrigineAxeY), "\t",
-          Borne(r.ChiffresSignificatifsY, limites::kChiffres), "\t", kChiffresSignificatifs);
     const auto unite = [](double valeur) { return TexteReel(valeur > 0 ? valeur : 1); };
+    // The digits as the reader will take them with the unit's text.
+    const auto chiffres = [](int valeur, const std::string& texteUnite) {
+        const int borne = std::clamp(valeur, limites::kChiffres.min, limites::kChiffres.max);
+        return std::to_string(ChiffresAvecUnite(borne, texteUnite));
+    };
+    Ligne(kOrigineOx, TexteReel(r.OrigineAxeX), "\t",
+          chiffres(r.ChiffresSignificatifsX, unite(r.UniteX)), "\t", kChiffresSignificatifs);
+    Ligne(kOrigineOy, TexteReel(r.OrigineAxeY), "\t",
+          chiffres(r.ChiffresSignificatifsY, unite(r.UniteY)), "\t", kChiffresSignificatifs);
     Ligne(kUniteOx, unite(r.UniteX));
     Marqueur(r.FormatUnitesX != frame::FormatTrigonometrique, kFormatOxNormal, kFormatOxTrigo);
     Ligne(kLongueurUniteOx, Borne(r.LongueurUniteXMm, limites::kLongueurUnite));

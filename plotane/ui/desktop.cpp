@@ -7,7 +7,7 @@
 
 namespace plotane::ui {
 
-int LancerPlotane() {
+int LancerPlotane(const std::string& fichier) {
     // Qt keeps references to these for the life of the application.
     static int argc = 1;
     static char name[] = "plotane";
@@ -21,6 +21,7 @@ int LancerPlotane() {
     QApplication::setApplicationDisplayName(QStringLiteral("Plotane"));
 
     TfmDessin fenetre;
+    if (!fichier.empty()) fenetre.OuvrirAuDemarrage(QString::fromStdString(fichier));
     accueil.close();
     fenetre.showMaximized();
     return QApplication::exec();

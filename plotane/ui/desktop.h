@@ -1,9 +1,12 @@
 #pragma once
 
+#include <string>
+
 namespace plotane::ui {
 
 // The desktop program: welcome picture, main window and dialogs, then the
-// message loop. Gives the exit status.
-int LancerPlotane();
+// message loop, opening `fichier` at start when it is not empty (UTF-8).
+// Gives the exit status.
+int LancerPlotane(const std::string& fichier = {});
 
 } // namespace plotane::ui

@@ -8,9 +8,9 @@ namespace plotane::ui {
 
 using document::kSansTitre;
 
-// The drawing the window shows: the document, with the state of the analysis
-// tools' dialogs beside it until those tools keep their settings in the
-// document's records.
+// The drawing the window shows: the document, with the analysis tools'
+// settings as their dialogs and drawings use them (taken from the document's
+// records when a drawing is read, written back into them when it is saved).
 struct Dessin : document::Dessin {
     analysis::OutilsAnalyse analyse;
     statistics::StatisticsSession statistiques;

@@ -3,6 +3,7 @@
 #include "platform/canvas/qt_canvas.h"
 #include "platform/canvas/qt_printer_metrics.h"
 #include "platform/keyring/password_keeper.h"
+#include "plotane/analysis/document_settings.h"
 #include "plotane/analysis/widgets/equation_dialog.h"
 #include "plotane/analysis/widgets/inequalities_dialog.h"
 #include "plotane/analysis/widgets/integral_dialog.h"
@@ -16,6 +17,7 @@
 #include "plotane/curves/widgets/parametric_dialog.h"
 #include "plotane/curves/widgets/point_curves_dialog.h"
 #include "plotane/curves/widgets/polar_dialog.h"
+#include "plotane/document/drawing_file.h"
 #include "plotane/document/mail/mail_dialog.h"
 #include "plotane/document/nouveau_dessin.h"
 #include "plotane/document/preferences/load_preferences.h"
@@ -40,6 +42,7 @@
 #include "plotane/ui/button_images.h"
 #include "plotane/ui/nouveau_dessin.h"
 #include "plotane/ui/printing.h"
+#include "plotane/ui/screen_image.h"
 #include "plotane/ui/text_tool.h"
 
 #include <QCloseEvent>
@@ -100,6 +103,7 @@ TfmDessin::TfmDessin(std::unique_ptr<UserDialogs> dialogs, QWidget* parent)
     BuildMenus();
     BuildToolBars();
     CreateDialogs();
+    sbEnregistrer_->setEnabled(false);
     curves::ResetCourbes(dessin_.courbes, dessin_.etat.optionsTrace);
     UpdateCaption();
     resize(1100, 800);
@@ -130,8 +134,10 @@ void TfmDessin::BuildMenus() {
     QMenu* fichier = menuBar()->addMenu(S("&Fichier"));
     Commande(fichier, "mnNouveau", S("&Nouveau"), QKeySequence(Qt::CTRL | Qt::Key_N),
              [this] { NouveauDessin(); });
-    Commande(fichier, "mnOuvrir", S("&Ouvrir"), QKeySequence(Qt::CTRL | Qt::Key_O), none);
-    Commande(fichier, "mnEnregistrer", S("&Enregistrer"), QKeySequence(Qt::CTRL | Qt::Key_S), none);
+    Commande(fichier, "mnOuvrir", S("&Ouvrir"), QKeySequence(Qt::CTRL | Qt::Key_O),
+             on(&TfmDessin::mnOuvrirClick));
+    Commande(fichier, "mnEnregistrer", S("&Enregistrer"), QKeySequence(Qt::CTRL | Qt::Key_S),
+             [this] { mnEnregistrerClick(); });
     Commande(fichier, "mnEnregistrerImage", S("Enregistrer l'image ..."), {}, none);
     Commande(fichier, "mnImprimer", S("&Imprimer"), QKeySequence(Qt::CTRL | Qt::Key_P),
              on(&TfmDessin::mnImprimerClick));
@@ -233,6 +239,12 @@ void TfmDessin::BuildToolBars() {
     Bouton(fichier, "ENREGISTRER", S("Enregistrer"), none);
     Bouton(fichier, "IMPRIMER", S("Imprimer"), on(&TfmDessin::mnImprimerClick));
     Bouton(fichier, "MISEENPAGE", S("Mise en page"), on(&TfmDessin::mnMiseEnPageClick));
+    Bouton(fichier, "OUVRIR", S("Ouvrir"), on(&TfmDessin::mnOuvrirClick));
+    sbEnregistrer_ =
+        Bouton(fichier, "ENREGISTRER", S("Enregistrer"), [this] { mnEnregistrerClick(); });
+    sbEnregistrer_->setObjectName(QStringLiteral("sbEnregistrer"));
+    Bouton(fichier, "IMPRIMER", S("Imprimer"), none);
+    Bouton(fichier, "MISEENPAGE", S("Mise en page"), none);
 
     // The text buttons are wired to the text tool once it exists (CreateDialogs).
     QToolBar* texte = addToolBar(S("Texte"));
@@ -483,7 +495,7 @@ void TfmDessin::PremiereActivation() {
     etat.context.Cible = frame::CibleDessin::Ecran;
     dessin_.Portrait = true;
     frame::ResetRepere(etat);
-    ChargerPreferences();
+    ChargerPreferences(dessin_);
     etat.repere.DemiTraitMmX = 1.0;
     etat.repere.DemiTraitMmY = 1.0;
     etat.repere.PolicePoints = {.face = "Arial", .size = 10, .bold = true};
@@ -495,6 +507,12 @@ void TfmDessin::PremiereActivation() {
     textes_->MontrerPolice();
     NouveauDessin();
     dessin_.Modifie = false;
+    const platform::Font& police = etat.PoliceTextes;
+    btPolice_->setText(QString::fromStdString(police.face) + QStringLiteral("-") +
+                       QString::number(police.size));
+    // A file named on the command line opens instead of a new drawing.
+    if (fichierInitial_.isEmpty() || !OuvrirFichier(fichierInitial_)) NouveauDessin();
+    MarquerModifie(false);
 }
 
 void TfmDessin::Redessiner() {
@@ -524,51 +542,107 @@ void TfmDessin::Redessiner() {
     imageLabel_->setPixmap(QPixmap::fromImage(image_));
     imageLabel_->resize(side, side);
     textes_->Replacer();
+    image_ =
+        PeindreImageEcran(dessin_, pipeline_, messages_, [this](const QImage& image, int delayMs) {
+            imageLabel_->setPixmap(QPixmap::fromImage(image));
+            imageLabel_->repaint();
+            if (delayMs > 0) QThread::msleep(static_cast<unsigned long>(delayMs));
+        });
+    imageLabel_->setPixmap(QPixmap::fromImage(image_));
+    imageLabel_->resize(image_.size());
     QGuiApplication::restoreOverrideCursor();
     scrollBox_->setFocus();
     for (const std::string& sentence : messages_.Take()) Informer(QString::fromStdString(sentence));
 }
 
+bool TfmDessin::PeutAbandonner() {
+    return PeutAbandonnerDocument(
+        dessin_.Modifie, [this] { return dialogs_->DemanderEnregistrement(); },
+        [this] { return mnEnregistrerClick(); });
+}
+
 bool TfmDessin::NouveauDessin() {
-    if (!PeutAbandonnerDocument(
-            dessin_.Modifie, [this] { return dialogs_->DemanderEnregistrement(); },
-            [this] { return Enregistrer(); })) {
-        return false;
-    }
-    ReinitialiserDessin(dessin_, [this] { ChargerPreferences(); });
+    if (!PeutAbandonner()) return false;
+    Dessin nouveau = dessin_;
+    ReinitialiserDessin(nouveau, [this, &nouveau] { ChargerPreferences(nouveau); });
+    Installer(std::move(nouveau));
+    return true;
+}
+
+void TfmDessin::Installer(Dessin nouveau) {
+    dessin_ = std::move(nouveau);
     textes_->Reinitialiser();
+    PreparerDessinLu(dessin_);
     listeFonctions_->Charger(dessin_.courbes.Fonctions, dessin_.etat.optionsTrace,
                              dessin_.etat.fenetre);
     listeParametrees_->Charger(dessin_.courbes.Parametrees);
     listePolaires_->Charger(dessin_.courbes.Polaires);
     ChargerStatistiques();
-    const QSignalBlocker blocker(cbZoom_);
-    cbZoom_->setCurrentIndex(kZoomNormalIndex);
+    {
+        const QSignalBlocker blocker(cbZoom_);
+        const int zoom = dessin_.etat.repere.Zoom;
+        cbZoom_->setCurrentIndex(zoom % kPasZoom == 0 ? zoom / kPasZoom - 1 : -1);
+    }
     UpdateCaption();
     Redessiner();
-    dessin_.Modifie = false;
+    MarquerModifie(false);
+}
+
+bool TfmDessin::OuvrirFichier(const QString& chemin) {
+    // The file is read into a drawing of its own: the one shown changes only
+    // when the whole file was read.
+    Dessin modele = dessin_;
+    analysis::ResetOutilsAnalyse(modele.analyse);
+    auto lu = document::OuvrirFichierDessin(chemin.toStdString(), modele);
+    if (const auto* erreur = std::get_if<std::string>(&lu)) {
+        Informer(QString::fromStdString(*erreur));
+        return false;
+    }
+    static_cast<document::Dessin&>(modele) = std::get<document::Dessin>(std::move(lu));
+    modele.NomDocument = QDir::toNativeSeparators(chemin).toStdString();
+    Installer(std::move(modele));
     return true;
 }
 
+void TfmDessin::mnOuvrirClick() {
+    const std::optional<QString> chemin = dialogs_->FichierAOuvrir();
+    if (!chemin || !PeutAbandonner()) return;
+    OuvrirFichier(*chemin);
+}
+
 void TfmDessin::closeEvent(QCloseEvent* event) {
-    if (PeutAbandonnerDocument(
-            dessin_.Modifie, [this] { return dialogs_->DemanderEnregistrement(); },
-            [this] { return Enregistrer(); })) {
+    if (PeutAbandonner()) {
         event->accept();
     } else {
         event->ignore();
     }
 }
 
-bool TfmDessin::Enregistrer() {
-    Informer(QStringLiteral(
-        "L'enregistrement des dessins n'est pas encore possible dans cette version de Plotane : "
-        "le dessin n'a pas été enregistré."));
-    return false;
+bool TfmDessin::mnEnregistrerClick() {
+    const QString propose = dessin_.NomDocument == document::kSansTitre
+                                ? QString()
+                                : QString::fromStdString(dessin_.NomDocument);
+    const std::optional<QString> chemin = dialogs_->FichierOuEnregistrer(propose);
+    if (!chemin) return false;
+    analysis::EcrireOutilsDansDocument(dessin_.analyse, dessin_);
+    if (const auto erreur = document::EnregistrerFichierDessin(chemin->toStdString(), dessin_)) {
+        // The drawing keeps its name and stays unsaved.
+        Informer(QString::fromStdString(*erreur));
+        return false;
+    }
+    dessin_.NomDocument = QDir::toNativeSeparators(*chemin).toStdString();
+    UpdateCaption();
+    MarquerModifie(false);
+    return true;
 }
 
 void TfmDessin::Modifier() {
-    dessin_.Modifie = true;
+    MarquerModifie(true);
+}
+
+void TfmDessin::MarquerModifie(bool modifie) {
+    dessin_.Modifie = modifie;
+    sbEnregistrer_->setEnabled(modifie);
 }
 
 void TfmDessin::UpdateCaption() {
@@ -772,11 +846,11 @@ std::filesystem::path TfmDessin::FichierParametresEnvoi() const {
     return dossierDocuments_ / "plotane.ini";
 }
 
-void TfmDessin::ChargerPreferences() {
+void TfmDessin::ChargerPreferences(Dessin& dessin) {
     const document::LoadedPreferences loaded = document::LoadPreferences(
         FichierPreferences(),
-        std::filesystem::path(dessin_.DossierProgramme) / "Preferences_pln.txt",
-        {dessin_.etat, dessin_.Portrait});
+        std::filesystem::path(dessin.DossierProgramme) / "Preferences_pln.txt",
+        {dessin.etat, dessin.Portrait});
     if (loaded.message.empty() || preferencesSignalees_) return;
     preferencesSignalees_ = true;
     Informer(QString::fromStdString(loaded.message));
@@ -788,7 +862,7 @@ void TfmDessin::mnPreferencesClick() {
             QStringLiteral("Voulez-vous appliquer ces préférences au dessin en cours ?")))
         return;
     preferencesSignalees_ = false;
-    ChargerPreferences();
+    ChargerPreferences(dessin_);
     document::TakeDefaultsInFreeSlots(dessin_);
     Modifier();
     Redessiner();

@@ -88,6 +88,11 @@ public:
     // A new, empty drawing, after asking whether to save a changed one; false
     // when the user keeps the current drawing.
     bool NouveauDessin();
+    // Replaces the drawing by the file's; a file that cannot be read is
+    // reported and changes nothing. False when the drawing was kept.
+    bool OuvrirFichier(const QString& chemin);
+    // The file the first activation opens instead of starting a new drawing.
+    void OuvrirAuDemarrage(const QString& chemin) { fichierInitial_ = chemin; }
 
     [[nodiscard]] Dessin& Document() { return dessin_; }
     [[nodiscard]] const QImage& Image() const { return image_; }
@@ -111,6 +116,9 @@ public:
     [[nodiscard]] QPrinter& Imprimante();
 
     // The commands, as the menus and the tool bars run them.
+    void mnOuvrirClick();
+    // Asks for a file and saves the drawing in it; false when nothing was saved.
+    bool mnEnregistrerClick();
     void mnRepereClick();
     void mnFonctionClick();
     void mnParametriqueClick();
@@ -176,13 +184,18 @@ private:
     void Modifier();
     // The statistics and laws dialogs show the document's records again.
     void ChargerStatistiques();
+    // Sets Modifie; the save button follows it.
+    void MarquerModifie(bool modifie);
+    // Whether the drawing may be replaced, after the save question.
+    bool PeutAbandonner();
+    // Shows `nouveau` as the drawing: dialogs, compiled functions, zoom box,
+    // caption, image; unchanged.
+    void Installer(Dessin nouveau);
     void UpdateCaption();
-    // Saving drawings is not available yet: says so and reports that nothing was saved.
-    bool Enregistrer();
     void Informer(const QString& text);
-    // Reads the preferences into the drawing; says once per run when the
-    // file had to be corrected.
-    void ChargerPreferences();
+    // Reads the preferences into `dessin`; says once per run when the file
+    // had to be corrected.
+    void ChargerPreferences(Dessin& dessin);
     [[nodiscard]] std::filesystem::path FichierPreferences() const;
     [[nodiscard]] std::filesystem::path FichierParametresEnvoi() const;
 
@@ -194,6 +207,7 @@ private:
     bool activated_ = false;
     bool preferencesSignalees_ = false;
     std::filesystem::path dossierDocuments_;
+    QString fichierInitial_;
 
     QScrollArea* scrollBox_;
     QLabel* imageLabel_;
@@ -206,6 +220,8 @@ private:
     std::unique_ptr<QPrinter> printer_;
     document::TfmLatex* latex_ = nullptr;
     document::TfmMiseEnPage* miseEnPage_ = nullptr;
+    QAction* btPolice_ = nullptr;
+    QAction* sbEnregistrer_ = nullptr;
 
     frame::TfmRepere* repere_ = nullptr;
     curves::TfmAutresOptions* autresOptions_ = nullptr;

@@ -1,5 +1,6 @@
 #include "plotane/ui/user_dialogs.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -50,6 +51,26 @@ bool MessageBoxDialogs::ConfigurerImprimante(QPrinter& printer) {
     QPageSetupDialog dialog(&printer, parent_);
     dialog.setWindowTitle(QStringLiteral("Configuration de l'impression"));
     return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<QString> MessageBoxDialogs::FichierAOuvrir() {
+    QFileDialog dialog(parent_, QStringLiteral("Ouvrir"), QString(),
+                       QString::fromUtf8(kFiltreDessins));
+    dialog.setObjectName(QStringLiteral("OpenDialog1"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front();
+}
+
+std::optional<QString> MessageBoxDialogs::FichierOuEnregistrer(const QString& propose) {
+    QFileDialog dialog(parent_, QStringLiteral("Enregistrer"), propose,
+                       QString::fromUtf8(kFiltreDessins));
+    dialog.setObjectName(QStringLiteral("SaveDialog1"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front();
 }
 
 } // namespace plotane::ui

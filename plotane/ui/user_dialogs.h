@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QPrinter;
 class QWidget;
 
@@ -24,7 +26,19 @@ public:
     virtual bool ChoisirImprimante(QPrinter& /*printer*/) { return true; }
     // The printer's own set-up (paper, orientation); false when cancelled.
     virtual bool ConfigurerImprimante(QPrinter& /*printer*/) { return true; }
+    // The drawing file to open, or nothing when the user cancels.
+    virtual std::optional<QString> FichierAOuvrir() { return std::nullopt; }
+    // The file to save the drawing in, starting from `propose` (may be
+    // empty), or nothing when the user cancels.
+    virtual std::optional<QString> FichierOuEnregistrer(const QString& propose) {
+        (void)propose;
+        return std::nullopt;
+    }
 };
+
+// The filter of the drawing file dialogs.
+inline constexpr const char* kFiltreDessins =
+    "fichiers Plotane (*.pln);;fichiers textes (*.txt);;tous les fichiers (*)";
 
 // Modal message boxes over a parent window.
 class MessageBoxDialogs final : public UserDialogs {
@@ -35,6 +49,8 @@ public:
     bool DemanderOuiNon(const QString& question) override;
     bool ChoisirImprimante(QPrinter& printer) override;
     bool ConfigurerImprimante(QPrinter& printer) override;
+    std::optional<QString> FichierAOuvrir() override;
+    std::optional<QString> FichierOuEnregistrer(const QString& propose) override;
 
 private:
     QWidget* parent_;

@@ -44,10 +44,10 @@ if(NOT code EQUAL 2 OR NOT err MATCHES "Option inconnue")
     message(FATAL_ERROR "plotane --inconnue: exit ${code}\n${err}")
 endif()
 
-# A drawing file cannot be opened yet: refused on standard error, before any
-# window, so no display is needed.
-execute_process(COMMAND "${PLOTANE}" dessin.pln RESULT_VARIABLE code OUTPUT_VARIABLE out
-    ERROR_VARIABLE err)
-if(NOT code EQUAL 2 OR NOT out STREQUAL "" OR NOT err MATCHES "« dessin.pln » ne peut pas être ouvert")
-    message(FATAL_ERROR "plotane dessin.pln: exit ${code}\n${err}")
+# A drawing that does not exist is refused on standard error with status 2,
+# and no picture is left behind.
+execute_process(COMMAND "${PLOTANE}" --export absent.pln absent.png RESULT_VARIABLE code
+    OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT code EQUAL 2 OR NOT out STREQUAL "" OR err STREQUAL "" OR EXISTS absent.png)
+    message(FATAL_ERROR "plotane --export absent.pln: exit ${code}\n${err}")
 endif()

@@ -35,6 +35,20 @@ TEST(CommandLine, ReadsThePrintArguments) {
     EXPECT_EQ(request.output, "page.pdf");
 }
 
+TEST(CommandLine, ReadsTheFileCommands) {
+    const auto resave = ParseCommandLine({"--resave", "ancien.txt", "nouveau.pln"});
+    ASSERT_TRUE(std::holds_alternative<Command>(resave));
+    const auto& r = std::get<ResaveRequest>(std::get<Command>(resave));
+    EXPECT_EQ(r.input, "ancien.txt");
+    EXPECT_EQ(r.output, "nouveau.pln");
+
+    const auto image = ParseCommandLine({"--export", "dessin.pln", "dessin.png"});
+    ASSERT_TRUE(std::holds_alternative<Command>(image));
+    const auto& e = std::get<ExportRequest>(std::get<Command>(image));
+    EXPECT_EQ(e.input, "dessin.pln");
+    EXPECT_EQ(e.output, "dessin.png");
+}
+
 TEST(CommandLine, HelpAloneShowsHelp) {
     for (const char* option : {"--help", "-h"}) {
         const auto parsed = ParseCommandLine({option});
@@ -49,7 +63,8 @@ TEST(CommandLine, RefusesMalformedCommands) {
          {Arguments{"--table"}, Arguments{"--table", "x", "0", "1"},
           Arguments{"--table", "x", "0", "1", "0.1", "extra"}, Arguments{"--help", "x"},
           Arguments{"--tableau", "x"}, Arguments{"-x"}, Arguments{"--print", "dessin.pln"},
-          Arguments{"--print", "a.pln", "b.pdf", "c.pdf"}}) {
+          Arguments{"--print", "a.pln", "b.pdf", "c.pdf"}, Arguments{"--resave", "a"},
+          Arguments{"--export", "a", "b", "c"}}) {
         const auto parsed = ParseCommandLine(arguments);
         ASSERT_TRUE(std::holds_alternative<UsageError>(parsed)) << arguments.front();
         EXPECT_FALSE(std::get<UsageError>(parsed).message.empty());

@@ -73,6 +73,28 @@ TEST_F(ResultsCommand, EveryComputedKindGivesItsBlock) {
     EXPECT_EQ(out.find("classes"), std::string::npos);
 }
 
+TEST_F(ResultsCommand, TheAnalysisToolsOfTheFileGiveTheirResults) {
+    dessin.courbes.Fonctions[0].Expression = "x^2";
+    dessin.suite.Fonction = "racine(2x+3)";
+    dessin.suite.Recurrente = true;
+    dessin.suite.PremierTerme = "-1";
+    dessin.integrale.Type = document::IntegraleSousCourbe;
+    dessin.integrale.BorneA = "0";
+    dessin.integrale.BorneB = "1";
+    dessin.integrale.F = "f1(x)"; // refers to the drawing's own function
+    dessin.tables.Fonctions.Depart = "0";
+    dessin.tables.Fonctions.Pas = "0,5";
+    dessin.tables.Fonctions.Cellules[0][0] = "0";
+    std::string out, err;
+    ASSERT_EQ(Run(out, err), ExitSuccess) << err;
+    EXPECT_NE(out.find("# Suite numérique\nn\tu(n)\n0\t-1\n1\t1\n2\t2,23607\n"), std::string::npos)
+        << out;
+    EXPECT_NE(out.find("# Intégrale\nIntégrale = 0,333333\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("# Table de valeurs\nx\tf1\n0,00\t0,00\n0,50\t0,25\n1,00\t1,00\n"),
+              std::string::npos)
+        << out;
+}
+
 TEST_F(ResultsCommand, AnEmptyDrawingPrintsNothing) {
     std::string out, err;
     EXPECT_EQ(Run(out, err), ExitSuccess);

@@ -190,6 +190,26 @@ TEST(DrawingFile, ComputedRealsReadBackEqual) {
     EXPECT_EQ(EcrireDessin(relu), octets);
 }
 
+TEST(DrawingFile, AxisDigitsSurviveTheLengthOfTheirUnit) {
+    // A unit written with more than four characters needs as many digits; more
+    // digits than that are kept, and the file reads back to the same bytes.
+    struct Cas {
+        int chiffres;
+        double unite;
+        int relus;
+    };
+    for (const Cas c : {Cas{8, 0.00001, 8}, Cas{4, 0.125, 5}, Cas{3, 2, 3}, Cas{10, 0.1, 10},
+                        Cas{4, std::numbers::pi, 10}}) {
+        Dessin d = Nouveau();
+        d.etat.repere.UniteY = c.unite;
+        d.etat.repere.ChiffresSignificatifsY = c.chiffres;
+        const std::string octets = EcrireDessin(d);
+        const Dessin relu = Ouvrir(octets);
+        EXPECT_EQ(relu.etat.repere.ChiffresSignificatifsY, c.relus) << c.unite;
+        EXPECT_EQ(EcrireDessin(relu), octets) << c.unite;
+    }
+}
+
 TEST(DrawingFile, UnderlinedAndStruckFontsKeepTheLinesAligned) {
     Dessin d = Nouveau();
     TCourbes& f = d.courbes.Fonctions[0];

@@ -9,6 +9,7 @@
 #include "plotane/curves/widgets/point_curves_dialog.h"
 #include "plotane/document/drawing_file.h"
 #include "plotane/document/mail/mail_dialog.h"
+#include "plotane/document/nouveau_dessin.h"
 #include "plotane/document/preferences/load_preferences.h"
 #include "plotane/document/preferences/preferences_dialog.h"
 #include "plotane/engine/engine_state.h"
@@ -21,6 +22,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -52,10 +55,25 @@ public:
         answers_.pop_front();
         return r;
     }
+    std::optional<QString> FichierAOuvrir() override { return Fichier(); }
+    std::optional<QString> FichierOuEnregistrer(const QString& propose) override {
+        proposes << propose;
+        return Fichier();
+    }
     int questions = 0;
     bool oui = true;
+    // The files chosen in the file dialogs, in turn; cancelled when empty.
+    std::deque<std::optional<QString>> fichiers;
+    QStringList proposes;
 
 private:
+    std::optional<QString> Fichier() {
+        if (fichiers.empty()) return std::nullopt;
+        auto f = fichiers.front();
+        fichiers.pop_front();
+        return f;
+    }
+
     QStringList& messages_;
     std::deque<Reponse>& answers_;
 };
@@ -151,6 +169,11 @@ TEST_F(MainWindow, MenusOfKindsNotBuiltYetAreVisibleButDisabled) {
         {"&Mise en page", true, {}},
         {"&Texte", true, {}},
         {"Expression LaTeX", true, {}},
+        {"&Ouvrir", true, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"&Enregistrer", true, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"Ouvrir", true, {}},
+        {"Enregistrer", false, {}}, // the button waits for a change
+        {"&Imprimer", false, QKeySequence(Qt::CTRL | Qt::Key_P)},
         {"&Quitter", true, {}},
         {"&Repère", true, {}},
         {"&Fonction f(x)", true, QKeySequence(Qt::CTRL | Qt::Key_F)},
@@ -381,8 +404,8 @@ TEST_F(MainWindow, ClosingAChangedDrawingNeedsACompletedSaveOrANo) {
     window->Document().Modifie = true;
     window->show();
     answers = {Reponse::Oui};
-    EXPECT_FALSE(window->close()); // saving is not available: nothing saved, nothing lost
-    EXPECT_EQ(messages.size(), 1);
+    EXPECT_FALSE(window->close()); // the save is cancelled: nothing saved, nothing lost
+    EXPECT_TRUE(messages.isEmpty());
     answers = {Reponse::Annuler};
     EXPECT_FALSE(window->close());
     answers = {Reponse::Non};
@@ -409,6 +432,115 @@ TEST_F(MainWindow, NewDrawingKeepsAChangedDocumentUnlessTheUserSaysNo) {
     EXPECT_FALSE(d.etat.repere.EchelleLogX);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Plotane - Sans titre"));
     EXPECT_TRUE(engine::Engine().FunctionSlots[0].empty());
+}
+
+TEST_F(MainWindow, SavedDrawingOpensAgainAsItWas) {
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("parabole.pln"));
+    EnterFunction(QStringLiteral("x^2-1"));
+    QAction* sbEnregistrer = window->findChild<QAction*>(QStringLiteral("sbEnregistrer"));
+    ASSERT_NE(sbEnregistrer, nullptr);
+    EXPECT_TRUE(sbEnregistrer->isEnabled());
+
+    dialogs->fichiers = {chemin};
+    EXPECT_TRUE(window->mnEnregistrerClick());
+    EXPECT_EQ(dialogs->proposes.back(), QString()); // an untitled drawing proposes no name
+    EXPECT_TRUE(QFileInfo::exists(chemin));
+    EXPECT_FALSE(window->Document().Modifie);
+    EXPECT_FALSE(sbEnregistrer->isEnabled());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Plotane - ") + chemin);
+
+    EXPECT_TRUE(window->NouveauDessin());
+    EXPECT_FALSE(InkNear(1.5, 1.25));
+    dialogs->fichiers = {chemin};
+    window->mnOuvrirClick();
+    const Dessin& d = window->Document();
+    EXPECT_EQ(d.courbes.Fonctions[0].Expression, "x^2-1");
+    EXPECT_EQ(QString::fromStdString(d.NomDocument), chemin);
+    EXPECT_FALSE(d.Modifie);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Plotane - ") + chemin);
+    EXPECT_TRUE(InkNear(1.5, 1.25));
+    // Saving again proposes the drawing's own name.
+    dialogs->fichiers = {std::nullopt};
+    EXPECT_FALSE(window->mnEnregistrerClick());
+    EXPECT_EQ(dialogs->proposes.back(), chemin);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(MainWindow, AnalysisSettingsAreSavedAndReopenWithTheirResults) {
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("suite.pln"));
+    analysis::ReglagesSuite& suite = window->Document().analyse.suite;
+    suite.definition = {.forme = analysis::FormeSuite::Explicite,
+                        .indiceDepart = 1,
+                        .expression = "1/x",
+                        .premierTerme = ""};
+    dialogs->fichiers = {chemin};
+    ASSERT_TRUE(window->mnEnregistrerClick());
+    answers = {Reponse::Non};
+    ASSERT_TRUE(window->NouveauDessin());
+    EXPECT_TRUE(window->Document().analyse.suite.definition.expression.empty());
+    dialogs->fichiers = {chemin};
+    window->mnOuvrirClick();
+    const analysis::ReglagesSuite& relue = window->Document().analyse.suite;
+    EXPECT_EQ(relue.definition.expression, "1/x");
+    EXPECT_EQ(relue.definition.indiceDepart, 1);
+    ASSERT_GT(relue.termes.size(), 1U);
+    EXPECT_EQ(relue.termes[1].texte, "0,5");
+}
+
+TEST_F(MainWindow, AFileThatCannotBeReadChangesNothing) {
+    QTemporaryDir dossier;
+    const QString mauvais = dossier.filePath(QStringLiteral("mauvais.pln"));
+    QFile fichier(mauvais);
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.write("Plotane - version 2\r\nCadre : oui\r\nCouleur cadre : rouge\r\n");
+    fichier.close();
+    EnterFunction(QStringLiteral("x"));
+    answers = {Reponse::Non};
+    dialogs->fichiers = {mauvais};
+    window->mnOuvrirClick();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("Ligne 3 : « rouge » n'est pas une couleur.")))
+        << messages[0].toStdString();
+    const Dessin& d = window->Document();
+    EXPECT_EQ(d.courbes.Fonctions[0].Expression, "x");
+    EXPECT_EQ(d.NomDocument, document::kSansTitre);
+    EXPECT_TRUE(d.Modifie);
+    EXPECT_EQ(engine::Engine().FunctionSlots[0].empty(), false);
+}
+
+TEST_F(MainWindow, AFailedSaveKeepsTheNameAndTheChanges) {
+    EnterFunction(QStringLiteral("x"));
+    dialogs->fichiers = {QDir::temp().filePath(QStringLiteral("plotane_absent_dir/x/dessin.pln"))};
+    EXPECT_FALSE(window->mnEnregistrerClick());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Le dessin n'a pas pu être enregistré")));
+    EXPECT_TRUE(window->Document().Modifie);
+    EXPECT_EQ(window->Document().NomDocument, document::kSansTitre);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Plotane - Sans titre"));
+}
+
+TEST_F(MainWindow, OpeningAChangedDrawingAsksFirst) {
+    QTemporaryDir dossier;
+    const QString sauve = dossier.filePath(QStringLiteral("avant.pln"));
+    const QString autre = dossier.filePath(QStringLiteral("autre.pln"));
+    document::Dessin vide;
+    document::ReinitialiserDessin(vide);
+    vide.courbes.Fonctions[2].Expression = "3";
+    ASSERT_FALSE(document::EnregistrerFichierDessin(autre.toStdString(), vide));
+    EnterFunction(QStringLiteral("x"));
+    // Cancel keeps the drawing; Yes saves it first, then opens.
+    answers = {Reponse::Annuler, Reponse::Oui};
+    dialogs->fichiers = {autre};
+    window->mnOuvrirClick();
+    EXPECT_EQ(window->Document().courbes.Fonctions[0].Expression, "x");
+    dialogs->fichiers = {autre, sauve};
+    window->mnOuvrirClick();
+    EXPECT_TRUE(QFileInfo::exists(sauve));
+    EXPECT_EQ(window->Document().courbes.Fonctions[2].Expression, "3");
+    EXPECT_TRUE(window->Document().courbes.Fonctions[0].Expression.empty());
+    EXPECT_EQ(dialogs->questions, 2);
 }
 
 TEST_F(MainWindow, AnUntitledDrawingCannotBeSentByMail) {
@@ -520,6 +652,32 @@ TEST_F(MainWindowPreferences, AppliedPreferencesReachOnlyTheFreeSlots) {
     EXPECT_EQ(d.courbes.Parametrees[0].Format.Couleur, 16711680U);
     EXPECT_EQ(d.courbes.Parametrees[0].TMin, "0");
     EXPECT_EQ(d.textes[0].Police.face, "Liberation Sans");
+}
+
+// A window of its own, made by the test, on the suite's application.
+class MainWindowStart : public MainWindow {
+protected:
+    void SetUp() override {}
+    void TearDown() override {}
+};
+
+TEST_F(MainWindowStart, AFileNamedAtStartOpensInsteadOfANewDrawing) {
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("depart.pln"));
+    document::Dessin dessin;
+    document::ReinitialiserDessin(dessin);
+    dessin.courbes.Fonctions[6].Expression = "sin(x)";
+    ASSERT_FALSE(document::EnregistrerFichierDessin(chemin.toStdString(), dessin));
+    QStringList messages;
+    std::deque<Reponse> answers;
+    TfmDessin window(std::make_unique<ScriptedDialogs>(messages, answers));
+    window.OuvrirAuDemarrage(chemin);
+    window.PremiereActivation();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Plotane - ") + chemin);
+    EXPECT_EQ(window.Document().courbes.Fonctions[6].Expression, "sin(x)");
+    EXPECT_FALSE(window.Document().Modifie);
+    EXPECT_TRUE(messages.isEmpty());
+    engine::Engine().FunctionSlots = {};
 }
 
 TEST(TexteVersion, FourPartsOrUnknown) {

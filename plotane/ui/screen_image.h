@@ -1,0 +1,24 @@
+#pragma once
+
+#include "plotane/ui/redraw_pipeline.h"
+
+#include <QImage>
+
+#include <functional>
+
+namespace plotane::ui {
+
+// Shows the image while it is being painted, then waits that many milliseconds.
+using MontrerImage = std::function<void(const QImage& image, int delayMs)>;
+
+// The page image that the window shows at the drawing's zoom: every step of
+// the redraw painted on the screen target.
+QImage PeindreImageEcran(Dessin& dessin, const RedrawPipeline& pipeline, DrawingMessages& messages,
+                         const MontrerImage& montrer = {});
+
+// What a drawing just read needs before it is drawn: its functions compiled
+// into the engine's slots, which the formulas refer to, and the analysis
+// tools set from the document's records.
+void PreparerDessinLu(Dessin& dessin);
+
+} // namespace plotane::ui
