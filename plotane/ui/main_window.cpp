@@ -235,16 +235,12 @@ void TfmDessin::BuildToolBars() {
 
     QToolBar* fichier = addToolBar(S("Fichier"));
     Bouton(fichier, "NOUVEAU", S("Nouveau dessin"), [this] { NouveauDessin(); });
-    Bouton(fichier, "OUVRIR", S("Ouvrir"), none);
-    Bouton(fichier, "ENREGISTRER", S("Enregistrer"), none);
-    Bouton(fichier, "IMPRIMER", S("Imprimer"), on(&TfmDessin::mnImprimerClick));
-    Bouton(fichier, "MISEENPAGE", S("Mise en page"), on(&TfmDessin::mnMiseEnPageClick));
     Bouton(fichier, "OUVRIR", S("Ouvrir"), on(&TfmDessin::mnOuvrirClick));
     sbEnregistrer_ =
         Bouton(fichier, "ENREGISTRER", S("Enregistrer"), [this] { mnEnregistrerClick(); });
     sbEnregistrer_->setObjectName(QStringLiteral("sbEnregistrer"));
-    Bouton(fichier, "IMPRIMER", S("Imprimer"), none);
-    Bouton(fichier, "MISEENPAGE", S("Mise en page"), none);
+    Bouton(fichier, "IMPRIMER", S("Imprimer"), on(&TfmDessin::mnImprimerClick));
+    Bouton(fichier, "MISEENPAGE", S("Mise en page"), on(&TfmDessin::mnMiseEnPageClick));
 
     // The text buttons are wired to the text tool once it exists (CreateDialogs).
     QToolBar* texte = addToolBar(S("Texte"));
@@ -505,11 +501,6 @@ void TfmDessin::PremiereActivation() {
                                platform::QueryDefaultPrinterMetrics(dessin_.Portrait));
     PreparerPage(dessin_);
     textes_->MontrerPolice();
-    NouveauDessin();
-    dessin_.Modifie = false;
-    const platform::Font& police = etat.PoliceTextes;
-    btPolice_->setText(QString::fromStdString(police.face) + QStringLiteral("-") +
-                       QString::number(police.size));
     // A file named on the command line opens instead of a new drawing.
     if (fichierInitial_.isEmpty() || !OuvrirFichier(fichierInitial_)) NouveauDessin();
     MarquerModifie(false);
@@ -542,14 +533,6 @@ void TfmDessin::Redessiner() {
     imageLabel_->setPixmap(QPixmap::fromImage(image_));
     imageLabel_->resize(side, side);
     textes_->Replacer();
-    image_ =
-        PeindreImageEcran(dessin_, pipeline_, messages_, [this](const QImage& image, int delayMs) {
-            imageLabel_->setPixmap(QPixmap::fromImage(image));
-            imageLabel_->repaint();
-            if (delayMs > 0) QThread::msleep(static_cast<unsigned long>(delayMs));
-        });
-    imageLabel_->setPixmap(QPixmap::fromImage(image_));
-    imageLabel_->resize(image_.size());
     QGuiApplication::restoreOverrideCursor();
     scrollBox_->setFocus();
     for (const std::string& sentence : messages_.Take()) Informer(QString::fromStdString(sentence));

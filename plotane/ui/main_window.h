@@ -220,7 +220,6 @@ private:
     std::unique_ptr<QPrinter> printer_;
     document::TfmLatex* latex_ = nullptr;
     document::TfmMiseEnPage* miseEnPage_ = nullptr;
-    QAction* btPolice_ = nullptr;
     QAction* sbEnregistrer_ = nullptr;
 
     frame::TfmRepere* repere_ = nullptr;
