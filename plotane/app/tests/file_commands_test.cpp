@@ -9,6 +9,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -106,9 +108,12 @@ TEST_F(FileCommands, ExportDrawsTheParabolaOnItsPixels) {
     const auto encre = [&](double x, double y, int rayon) {
         for (int dy = -rayon; dy <= rayon; ++dy)
             for (int dx = -rayon; dx <= rayon; ++dx)
-                if (platform::FromQColor(
-                        png.pixelColor(map.WorldToPixelX(x) + dx, map.WorldToPixelY(y) + dy)) ==
-                    platform::colours::Black)
+                // Smoothed lines blend their black into the paper: a dark grey is
+                // the curve's ink, the purple grid is not.
+                if (const QColor c =
+                        png.pixelColor(map.WorldToPixelX(x) + dx, map.WorldToPixelY(y) + dy);
+                    c.lightness() < 128 && std::abs(c.red() - c.green()) < 40 &&
+                    std::abs(c.green() - c.blue()) < 40)
                     return true;
         return false;
     };

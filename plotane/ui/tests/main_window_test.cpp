@@ -163,17 +163,14 @@ TEST_F(MainWindow, MenusOfKindsNotBuiltYetAreVisibleButDisabled) {
         QKeySequence key;
     } cases[] = {
         {"&Nouveau", true, QKeySequence(Qt::CTRL | Qt::Key_N)},
-        {"&Ouvrir", false, QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {"&Enregistrer", false, QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {"&Imprimer", true, QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {"&Mise en page", true, {}},
-        {"&Texte", true, {}},
-        {"Expression LaTeX", true, {}},
         {"&Ouvrir", true, QKeySequence(Qt::CTRL | Qt::Key_O)},
         {"&Enregistrer", true, QKeySequence(Qt::CTRL | Qt::Key_S)},
         {"Ouvrir", true, {}},
         {"Enregistrer", false, {}}, // the button waits for a change
-        {"&Imprimer", false, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {"&Imprimer", true, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {"&Mise en page", true, {}},
+        {"&Texte", true, {}},
+        {"Expression LaTeX", true, {}},
         {"&Quitter", true, {}},
         {"&Repère", true, {}},
         {"&Fonction f(x)", true, QKeySequence(Qt::CTRL | Qt::Key_F)},
