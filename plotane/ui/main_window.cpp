@@ -1,4 +1,5 @@
 #include "plotane/ui/main_window.h"
+#include "plotane/ui/user_manual.h"
 
 #include "platform/canvas/qt_canvas.h"
 #include "platform/canvas/qt_printer_metrics.h"
@@ -873,11 +874,18 @@ void TfmDessin::mnMAJClick() {
 }
 
 void TfmDessin::Sommairedelaide1Click() {
-    const QString path =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Modeemploi.pdf"));
-    if (!QFileInfo::exists(path) || !QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
-        Informer(QStringLiteral("Le mode d'emploi ") + QDir::toNativeSeparators(path) +
-                 QStringLiteral(" n'a pas pu être ouvert."));
+    const QDir dossier(QCoreApplication::applicationDirPath());
+    const auto chemin = CheminModeEmploi(dossier);
+    if (!chemin) {
+        Informer(QStringLiteral("Le mode d'emploi Modeemploi.pdf est introuvable : il devrait se "
+                                "trouver dans le dossier ") +
+                 QDir::toNativeSeparators(dossier.absolutePath()) + QStringLiteral("."));
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(*chemin))) {
+        Informer(QStringLiteral("Aucun lecteur de fichiers PDF n'a pu ouvrir le mode d'emploi. "
+                                "Vous pouvez l'ouvrir vous-même : ") +
+                 QDir::toNativeSeparators(*chemin));
     }
 }
 
