@@ -87,8 +87,7 @@ int main(int argc, char** argv) {
     QPdfWriter writer(&pdf);
     writer.setResolution(kResolutionDpi);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(0, 0, 0, 0),
-                                     QPageLayout::Millimeter));
+                                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
     writer.setTitle(QStringLiteral("Plotane - Mode d'emploi"));
     writer.setCreator(QStringLiteral("Plotane"));
 

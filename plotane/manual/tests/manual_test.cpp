@@ -47,7 +47,8 @@ TEST(UserManual, IsBuiltBesideTheProgramAndNamesEveryMenu) {
     ASSERT_FALSE(menus.isEmpty());
     for (const QAction* menu : menus) {
         const QString title = Normalised(menu->text());
-        EXPECT_TRUE(text.contains(title)) << "the manual never names the menu " << title.toStdString();
+        EXPECT_TRUE(text.contains(title))
+            << "the manual never names the menu " << title.toStdString();
     }
 }
 
