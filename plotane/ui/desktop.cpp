@@ -18,7 +18,8 @@ int LancerPlotane(const std::string& fichier) {
     accueil.Montrer();
     QApplication::processEvents();
     QApplication::setApplicationName(QStringLiteral("Plotane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Plotane"));
+    // No display name: the desktop would append it to every window title,
+    // which already reads "Plotane - " and the drawing's name.
 
     TfmDessin fenetre;
     if (!fichier.empty()) fenetre.OuvrirAuDemarrage(QString::fromStdString(fichier));

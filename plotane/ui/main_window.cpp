@@ -94,6 +94,9 @@ TfmDessin::TfmDessin(std::unique_ptr<UserDialogs> dialogs, QWidget* parent)
     scrollBox_->setObjectName(QStringLiteral("ScrollBox1"));
     scrollBox_->setWidget(imageLabel_);
     scrollBox_->setWidgetResizable(false);
+    // A page smaller than the view sits in its middle, on the desk colour.
+    scrollBox_->setAlignment(Qt::AlignCenter);
+    scrollBox_->setBackgroundRole(QPalette::Dark);
     scrollBox_->setFocusPolicy(Qt::StrongFocus);
     setCentralWidget(scrollBox_);
     imageLabel_->setObjectName(QStringLiteral("Image"));
@@ -627,10 +630,13 @@ void TfmDessin::Modifier() {
 void TfmDessin::MarquerModifie(bool modifie) {
     dessin_.Modifie = modifie;
     sbEnregistrer_->setEnabled(modifie);
+    setWindowModified(modifie);
 }
 
 void TfmDessin::UpdateCaption() {
-    setWindowTitle(QStringLiteral("Plotane - ") + QString::fromStdString(dessin_.NomDocument));
+    // "[*]" is where the desktop shows that the drawing has unsaved changes.
+    setWindowTitle(QStringLiteral("Plotane - ") + QString::fromStdString(dessin_.NomDocument) +
+                   QStringLiteral("[*]"));
 }
 
 void TfmDessin::Informer(const QString& text) {

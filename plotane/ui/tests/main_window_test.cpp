@@ -21,11 +21,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -146,7 +148,7 @@ protected:
 };
 
 TEST_F(MainWindow, StartsWithAnUntitledDefaultDrawing) {
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Plotane - Sans titre"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Plotane - Sans titre[*]"));
     const Dessin& d = window->Document();
     EXPECT_FALSE(d.Modifie);
     EXPECT_EQ(window->Image().width(), frame::ScreenImageSidePx(d.etat.context, 100));
@@ -427,8 +429,25 @@ TEST_F(MainWindow, NewDrawingKeepsAChangedDocumentUnlessTheUserSaysNo) {
     EXPECT_FALSE(d.Modifie);
     EXPECT_EQ(d.etat.repere.Zoom, 100);
     EXPECT_FALSE(d.etat.repere.EchelleLogX);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Plotane - Sans titre"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Plotane - Sans titre[*]"));
     EXPECT_TRUE(engine::Engine().FunctionSlots[0].empty());
+}
+
+TEST_F(MainWindow, APageSmallerThanTheViewSitsInItsMiddle) {
+    window->resize(1400, 1000);
+    window->show();
+    auto* zoom = window->findChild<QComboBox*>(QStringLiteral("cbZoom"));
+    ASSERT_NE(zoom, nullptr);
+    zoom->setCurrentIndex(1); // 50 %
+    QApplication::processEvents();
+    const auto* area = window->findChild<QScrollArea*>(QStringLiteral("ScrollBox1"));
+    ASSERT_NE(area, nullptr);
+    const QRect page = area->widget()->geometry();
+    const QSize view = area->viewport()->size();
+    ASSERT_LT(page.width(), view.width());
+    EXPECT_LE(std::abs(page.left() - (view.width() - page.right() - 1)), 1);
+    EXPECT_LE(std::abs(page.top() - (view.height() - page.bottom() - 1)), 1);
+    window->hide();
 }
 
 TEST_F(MainWindow, SavedDrawingOpensAgainAsItWas) {
@@ -438,14 +457,16 @@ TEST_F(MainWindow, SavedDrawingOpensAgainAsItWas) {
     QAction* sbEnregistrer = window->findChild<QAction*>(QStringLiteral("sbEnregistrer"));
     ASSERT_NE(sbEnregistrer, nullptr);
     EXPECT_TRUE(sbEnregistrer->isEnabled());
+    EXPECT_TRUE(window->isWindowModified()); // the title shows the unsaved change
 
     dialogs->fichiers = {chemin};
     EXPECT_TRUE(window->mnEnregistrerClick());
+    EXPECT_FALSE(window->isWindowModified());
     EXPECT_EQ(dialogs->proposes.back(), QString()); // an untitled drawing proposes no name
     EXPECT_TRUE(QFileInfo::exists(chemin));
     EXPECT_FALSE(window->Document().Modifie);
     EXPECT_FALSE(sbEnregistrer->isEnabled());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Plotane - ") + chemin);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Plotane - ") + chemin + QStringLiteral("[*]"));
 
     EXPECT_TRUE(window->NouveauDessin());
     EXPECT_FALSE(InkNear(1.5, 1.25));
@@ -455,7 +476,7 @@ TEST_F(MainWindow, SavedDrawingOpensAgainAsItWas) {
     EXPECT_EQ(d.courbes.Fonctions[0].Expression, "x^2-1");
     EXPECT_EQ(QString::fromStdString(d.NomDocument), chemin);
     EXPECT_FALSE(d.Modifie);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Plotane - ") + chemin);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Plotane - ") + chemin + QStringLiteral("[*]"));
     EXPECT_TRUE(InkNear(1.5, 1.25));
     // Saving again proposes the drawing's own name.
     dialogs->fichiers = {std::nullopt};
@@ -515,7 +536,7 @@ TEST_F(MainWindow, AFailedSaveKeepsTheNameAndTheChanges) {
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Le dessin n'a pas pu être enregistré")));
     EXPECT_TRUE(window->Document().Modifie);
     EXPECT_EQ(window->Document().NomDocument, document::kSansTitre);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Plotane - Sans titre"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Plotane - Sans titre[*]"));
 }
 
 TEST_F(MainWindow, OpeningAChangedDrawingAsksFirst) {
@@ -670,7 +691,7 @@ TEST_F(MainWindowStart, AFileNamedAtStartOpensInsteadOfANewDrawing) {
     TfmDessin window(std::make_unique<ScriptedDialogs>(messages, answers));
     window.OuvrirAuDemarrage(chemin);
     window.PremiereActivation();
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Plotane - ") + chemin);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Plotane - ") + chemin + QStringLiteral("[*]"));
     EXPECT_EQ(window.Document().courbes.Fonctions[6].Expression, "sin(x)");
     EXPECT_FALSE(window.Document().Modifie);
     EXPECT_TRUE(messages.isEmpty());
