@@ -16,9 +16,11 @@
 namespace plotane::ui {
 namespace {
 
+// Compatibility forms undone (the PDF's "ﬁ" ligature reads as "fi"), blanks
+// collapsed, accelerator marks dropped.
 QString Normalised(QString text) {
     text.remove(QLatin1Char('&'));
-    return text.simplified();
+    return text.normalized(QString::NormalizationForm_KC).simplified();
 }
 
 // The manual is built with the program; it must open and name every menu of
