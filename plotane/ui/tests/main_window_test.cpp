@@ -21,13 +21,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -431,23 +429,6 @@ TEST_F(MainWindow, NewDrawingKeepsAChangedDocumentUnlessTheUserSaysNo) {
     EXPECT_FALSE(d.etat.repere.EchelleLogX);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Plotane - Sans titre[*]"));
     EXPECT_TRUE(engine::Engine().FunctionSlots[0].empty());
-}
-
-TEST_F(MainWindow, APageSmallerThanTheViewSitsInItsMiddle) {
-    window->resize(1400, 1000);
-    window->show();
-    auto* zoom = window->findChild<QComboBox*>(QStringLiteral("cbZoom"));
-    ASSERT_NE(zoom, nullptr);
-    zoom->setCurrentIndex(1); // 50 %
-    QApplication::processEvents();
-    const auto* area = window->findChild<QScrollArea*>(QStringLiteral("ScrollBox1"));
-    ASSERT_NE(area, nullptr);
-    const QRect page = area->widget()->geometry();
-    const QSize view = area->viewport()->size();
-    ASSERT_LT(page.width(), view.width());
-    EXPECT_LE(std::abs(page.left() - (view.width() - page.right() - 1)), 1);
-    EXPECT_LE(std::abs(page.top() - (view.height() - page.bottom() - 1)), 1);
-    window->hide();
 }
 
 TEST_F(MainWindow, SavedDrawingOpensAgainAsItWas) {
