@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plotane/document/special_point.h"
+#include "plotane/document/curve_point_marks.h"
 #include "plotane/frame/options_trace.h"
 
 #include <array>
