@@ -5,12 +5,14 @@
 #include "platform/text/lines.h"
 #include "platform/text/windows1252.h"
 
+#include <fstream>
 #include <system_error>
 
 namespace tovo::simulation {
 namespace {
 
 constexpr std::size_t kMaxReportSize = 64u << 20;
+constexpr std::string_view kReportHeaderStart = "    Report for NetWork ";
 
 std::string DisplayName(const std::filesystem::path& path) {
     return path.string();
@@ -23,7 +25,31 @@ std::string Encoded(const std::vector<std::string>& utf8Lines) {
     return platform::JoinLinesCrLf(lines);
 }
 
+bool StartsLikeAReport(std::string_view bytes) {
+    return bytes.starts_with(kReportHeaderStart);
+}
+
+// True when the file holds text that is not a report; a missing or empty file
+// is free to become one.
+bool HoldsSomethingElse(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string start(kReportHeaderStart.size(), '\0');
+    in.read(start.data(), static_cast<std::streamsize>(start.size()));
+    start.resize(static_cast<std::size_t>(in.gcount()));
+    return !start.empty() && !StartsLikeAReport(start);
+}
+
+std::string NotAReportReason() {
+    return "\r\nThe file is not a report: its first line does not begin with \"" +
+           std::string(kReportHeaderStart) + "\".";
+}
+
 } // namespace
+
+std::string NotAReportMessage(const std::filesystem::path& report) {
+    return " Cannot append Result text to " + DisplayName(report) + NotAReportReason() +
+           "\r\nNothing was appended.";
+}
 
 std::filesystem::path ReportFileName(const std::filesystem::path& networkFile) {
     std::filesystem::path report = networkFile;
@@ -32,11 +58,11 @@ std::filesystem::path ReportFileName(const std::filesystem::path& networkFile) {
 }
 
 std::string WindowReportFirstLine(std::string_view networkName) {
-    return "    Report for NetWork " + std::string(networkName) + " TOVO 2001";
+    return std::string(kReportHeaderStart) + std::string(networkName) + " TOVO 2001";
 }
 
 std::string ResultReportFirstLine(std::string_view networkName) {
-    return "    Report for NetWork " + std::string(networkName) + "    " + " (TOVO 2000) ";
+    return std::string(kReportHeaderStart) + std::string(networkName) + "    " + " (TOVO 2000) ";
 }
 
 std::string EnsureReportFile(const std::filesystem::path& report, std::string_view networkName) {
@@ -48,6 +74,10 @@ std::string EnsureReportFile(const std::filesystem::path& report, std::string_vi
 }
 
 std::string ClearReportFile(const std::filesystem::path& report, std::string_view networkName) {
+    // Clearing an arc list or notes that share the name would lose them.
+    if (HoldsSomethingElse(report))
+        return " Cannot Clear Report file " + DisplayName(report) + NotAReportReason() +
+               "\r\nNothing was cleared.";
     if (!WriteTextLines(report, {WindowReportFirstLine(networkName)}))
         return "Disk Error! \r\n Cannot Clear Report file " + DisplayName(report);
     return {};
@@ -62,11 +92,13 @@ std::string AppendToReport(const std::filesystem::path& report, std::string_view
         auto existing = platform::ReadWholeFile(report, kMaxReportSize);
         if (!existing.bytes) return failure;
         bytes = std::move(*existing.bytes);
+        // Any other text file of that name (an arc list written beside the
+        // network, notes) is left as it is rather than grown with results.
+        if (!bytes.empty() && !StartsLikeAReport(bytes)) return NotAReportMessage(report);
         // A report whose last line lacks its line end still gets whole lines.
         if (!bytes.empty() && bytes.back() != '\n') bytes += "\r\n";
-    } else {
-        bytes = Encoded({ResultReportFirstLine(networkName)});
     }
+    if (bytes.empty()) bytes = Encoded({ResultReportFirstLine(networkName)});
     bytes += Encoded(lines);
     if (!platform::WriteFileAtomically(report, bytes).ok()) return failure;
     return {};

@@ -27,14 +27,19 @@ namespace tovo::simulation {
 /// Creates the report with its first line unless it exists (Show Report).
 [[nodiscard]] std::string EnsureReportFile(const std::filesystem::path& report,
                                            std::string_view networkName);
-/// Rewrites the report with only its first line (Clear Report).
+/// Rewrites the report with only its first line (Clear Report); a file whose
+/// first line is not a report's header is left untouched.
 [[nodiscard]] std::string ClearReportFile(const std::filesystem::path& report,
                                           std::string_view networkName);
-/// Appends result lines, creating the report first when needed. The file is
-/// replaced atomically, so a failure leaves the old report whole.
+/// Appends result lines, creating the report first when needed (an empty file
+/// counts as none). A file whose first line is not a report's header is left
+/// untouched and NotAReportMessage is returned. The file is replaced
+/// atomically, so a failure leaves the old report whole.
 [[nodiscard]] std::string AppendToReport(const std::filesystem::path& report,
                                          std::string_view networkName,
                                          const std::vector<std::string>& lines);
+
+[[nodiscard]] std::string NotAReportMessage(const std::filesystem::path& report);
 
 /// Reads the report as UTF-8 lines; false when it cannot be read.
 [[nodiscard]] bool ReadReportLines(const std::filesystem::path& report,

@@ -4,8 +4,10 @@
 #include "tovo/widgets/qt_text.h"
 
 #include <QHBoxLayout>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 
 namespace tovo::simulation {
 
@@ -66,6 +68,9 @@ bool TResultForm::AddToReport() {
         return false;
     }
     Memo()->document()->setModified(false);
+    if (auto* frame = qobject_cast<QMainWindow*>(window()))
+        frame->statusBar()->showMessage(QStringLiteral("Results added to the report ") +
+                                        QString::fromStdString(report.filename().string()));
     return true;
 }
 

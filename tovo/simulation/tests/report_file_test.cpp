@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 namespace tovo::simulation {
@@ -40,6 +41,36 @@ TEST_F(ReportFileTest, AddToReportCreatesTheFileWithItsFirstLineThenAppends) {
                             "Caf\xE9\r\n\r\nend\r\nsecond\r\n");
 }
 
+TEST_F(ReportFileTest, AddToReportAppendsOnlyToAFileThatStartsWithAReportHeader) {
+    const fs::path report = dir / "Roads.txt";
+    const struct {
+        std::string before;
+        std::string after; // empty: the file must stay as it was
+    } cases[] = {
+        {"2\r\n1 2 3\r\n0 0\r\n", ""}, // the arc list --convert writes
+        {"Report for NetWork Roads\r\n", ""},
+        {"notes\r\n    Report for NetWork Roads TOVO 2001\r\n", ""},
+        {"    Report for NetWork Roads TOVO 2001\r\nold",
+         "    Report for NetWork Roads TOVO 2001\r\nold\r\nnew\r\n"},
+        {"    Report for NetWork Other     (TOVO 2000) \r\n",
+         "    Report for NetWork Other     (TOVO 2000) \r\nnew\r\n"},
+        {"", "    Report for NetWork Roads     (TOVO 2000) \r\nnew\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        { std::ofstream(report, std::ios::binary) << c.before; }
+        const std::string error = AppendToReport(report, "Roads", {"new"});
+        if (c.after.empty()) {
+            EXPECT_EQ(error, NotAReportMessage(report));
+            EXPECT_EQ(Read(report), c.before);
+        } else {
+            EXPECT_EQ(error, "");
+            EXPECT_EQ(Read(report), c.after);
+        }
+    }
+    EXPECT_NE(NotAReportMessage(report).find(report.string()), std::string::npos);
+}
+
 TEST_F(ReportFileTest, ClearLeavesOnlyTheFirstLineAndEnsureKeepsAnExistingReport) {
     const fs::path report = dir / "Roads.txt";
     ASSERT_EQ(AppendToReport(report, "Roads", {"a", "b", "c"}), "");
@@ -47,6 +78,11 @@ TEST_F(ReportFileTest, ClearLeavesOnlyTheFirstLineAndEnsureKeepsAnExistingReport
     EXPECT_NE(Read(report).find("\r\na\r\n"), std::string::npos);
     ASSERT_EQ(ClearReportFile(report, "Roads"), "");
     EXPECT_EQ(Read(report), "    Report for NetWork Roads TOVO 2001\r\n");
+
+    const std::string arcList = "2\r\n1 2 3\r\n0 0\r\n";
+    { std::ofstream(report, std::ios::binary) << arcList; }
+    EXPECT_NE(ClearReportFile(report, "Roads").find("not a report"), std::string::npos);
+    EXPECT_EQ(Read(report), arcList);
 }
 
 TEST_F(ReportFileTest, FailuresAreReportedWithTheFileName) {

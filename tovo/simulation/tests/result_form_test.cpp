@@ -5,12 +5,16 @@
 #include "tovo/testing/qt_environment.h"
 
 #include <QFontInfo>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 namespace tovo::simulation {
@@ -64,6 +68,30 @@ TEST_F(ResultFormTest, AddToReportAppendsTheLinesBesideTheNetwork) {
     EXPECT_NE(bytes->find("    " + std::string(45, '-') + "\r\n"), std::string::npos);
     EXPECT_NE(bytes->find("Length = 5\r\n"), std::string::npos);
     EXPECT_FALSE(form.Memo()->document()->isModified());
+}
+
+TEST_F(ResultFormTest, AddToReportSaysWhatItDidInTheStatusBarOrWhyItDidNot) {
+    QMainWindow frame;
+    auto* area = new QMdiArea(&frame);
+    frame.setCentralWidget(area);
+    const QString network = QString::fromStdString((dir / "Roads.net").string());
+    auto* form = new TResultForm("Roads", network, dialogs);
+    form->AppendLine("Length = 5");
+    area->addSubWindow(form);
+    frame.show();
+    auto* button = form->findChild<QPushButton*>("AppendBtn");
+    ASSERT_NE(button, nullptr);
+
+    { std::ofstream(dir / "Roads.txt", std::ios::binary) << "2\r\n1 2 3\r\n0 0\r\n"; }
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_NE(dialogs.errors[0].find("not a report"), std::string::npos) << dialogs.errors[0];
+    EXPECT_EQ(frame.statusBar()->currentMessage(), "");
+
+    fs::remove(dir / "Roads.txt");
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_EQ(frame.statusBar()->currentMessage(), "Results added to the report Roads.txt");
 }
 
 TEST_F(ResultFormTest, ClosingChangedTextAsksWhetherToSaveIt) {
