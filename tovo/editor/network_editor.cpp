@@ -50,6 +50,7 @@ void NetworkEditor::SetNetwork(NetRecord net) {
     levels_.assign(1, std::make_shared<NetRecord>(std::move(net)));
     undo_.reset();
     highlighted_.clear();
+    replaced_.clear();
     command_ = MouseCommand::None;
     drag_ = Drag::None;
     selectionCount_ = 0;
@@ -390,6 +391,7 @@ void NetworkEditor::RefreshNet() {
     }
     net.modified = wasModified;
     highlighted_.clear();
+    replaced_.clear();
     UpdateLabelPositions(net);
 }
 
@@ -398,15 +400,50 @@ void NetworkEditor::SetDefaultPointOptions(const network::PointOptions& options)
     UpdateLabelPositions(Shown());
 }
 
+void NetworkEditor::RememberColour(int from, int to, network::Colour original,
+                                   network::Colour drawn) {
+    for (auto& r : replaced_)
+        if (r.from == from && r.to == to) {
+            r.drawn = drawn;
+            return;
+        }
+    replaced_.push_back({from, to, original, drawn});
+}
+
 void NetworkEditor::HighlightPoint(int k, network::Colour colour) {
     if (!Shown().IsPointNumber(k)) return;
-    Shown().Point(k).colour = colour;
+    auto& point = Shown().Point(k);
+    RememberColour(k, 0, point.colour, colour);
+    point.colour = colour;
     highlighted_.insert(k);
 }
 
 void NetworkEditor::HighlightArc(int a, int b, network::Colour colour) {
-    for (auto* arc : ArcHalves(Shown(), a, b)) arc->colour = colour;
+    for (auto* arc : ArcHalves(Shown(), a, b)) {
+        // The reverse half of an undirected edge lies in b's list.
+        const int owner = arc->target == b ? a : b;
+        RememberColour(owner, arc->target, arc->colour, colour);
+        arc->colour = colour;
+    }
     highlighted_.insert(a);
+}
+
+void NetworkEditor::EndHighlights() {
+    auto& net = Shown();
+    const bool wasModified = net.modified;
+    for (const auto& r : replaced_) {
+        if (!net.IsPointNumber(r.from)) continue;
+        if (r.to == 0) {
+            auto& point = net.Point(r.from);
+            if (point.colour == r.drawn) point.colour = r.original;
+            continue;
+        }
+        for (auto& arc : net.EdgesForUpdate(r.from))
+            if (arc.target == r.to && arc.colour == r.drawn) arc.colour = r.original;
+    }
+    net.modified = wasModified;
+    replaced_.clear();
+    highlighted_.clear();
 }
 
 // --- mouse ------------------------------------------------------------------
@@ -888,6 +925,7 @@ void NetworkEditor::EnterSubNetwork(int a, int b) {
     }
     const network::ViewFlags view = net.viewFlags;
     EndCommand();
+    replaced_.clear();
     levels_.push_back(sub);
     Shown().viewFlags = view;
     undo_.reset();
@@ -899,6 +937,7 @@ void NetworkEditor::UpOneLevel() {
     const network::ViewFlags view = Shown().viewFlags;
     const bool changed = Shown().modified;
     EndCommand();
+    replaced_.clear();
     levels_.pop_back();
     Shown().viewFlags = view;
     if (changed) Shown().modified = true;

@@ -106,6 +106,9 @@ public:
     // --- algorithm results ----------------------------------------------------
     void HighlightPoint(int k, network::Colour colour);
     void HighlightArc(int a, int b, network::Colour colour);
+    /// Gives the points and arcs drawn by the last procedure their colours
+    /// back, except where the colour changed since; a new procedure starts so.
+    void EndHighlights();
 
     // --- mouse ----------------------------------------------------------------
     void MousePress(Position at, bool shift);
@@ -171,6 +174,15 @@ private:
     int firstPoint_ = 0;
     bool procedureRunning_ = false;
     std::set<int> highlighted_;
+    /// Colours the highlights replaced: point `from`, or its arc to `to`.
+    struct ReplacedColour {
+        int from = 0;
+        int to = 0;
+        network::Colour original = 0;
+        network::Colour drawn = 0;
+    };
+    std::vector<ReplacedColour> replaced_;
+    void RememberColour(int from, int to, network::Colour original, network::Colour drawn);
     int selectionCount_ = 0;
     std::optional<Rectangle> selectionBand_;
     Drag drag_ = Drag::None;

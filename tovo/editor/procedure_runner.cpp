@@ -23,7 +23,7 @@ using algorithms::ProcedureRequest;
 using algorithms::ProcedureResult;
 
 /// Refuses while a procedure holds the window; otherwise ends the running
-/// command and repaints.
+/// command and the last procedure's highlights, and repaints.
 bool BeginProcedure(const ProcedureContext& context) {
     NetworkEditor& editor = context.editor;
     if (editor.ProcedureRunning()) {
@@ -31,6 +31,7 @@ bool BeginProcedure(const ProcedureContext& context) {
         return false;
     }
     editor.EndCommand();
+    editor.EndHighlights();
     if (context.redraw) context.redraw();
     return true;
 }

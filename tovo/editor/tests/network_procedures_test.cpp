@@ -264,6 +264,42 @@ TEST_F(NetworkProceduresTest, ACriticalPathThroughACycleIsRefusedAndTheCycleShow
     EXPECT_EQ(ArcOf(child->Editor().Shown(), 3, 2)->colour, kRed);
 }
 
+TEST_F(NetworkProceduresTest, ANewProcedureGivesBackTheColoursTheLastOneDrew) {
+    // The club network; point 4 and the edge 2-3 carry colours of their own.
+    constexpr network::Colour kOwn = 0x800080;
+    auto club = MakeNet(network::NetType::UndirNet, 5,
+                        {{1, 2, 1}, {1, 3, 1}, {2, 3, 1}, {2, 5, 2}, {3, 4, 1}, {4, 5, 3}});
+    club.Point(4).colour = kOwn;
+    ArcOf(club, 2, 3)->colour = kOwn;
+    ArcOf(club, 3, 2)->colour = kOwn;
+    Open(std::move(club));
+    auto& net = child->Editor().Shown();
+    const network::Colour plain = net.Point(1).colour;
+    // Each report window comes to the front; the user clicks the network again.
+    const auto runOnNetwork = [this](const char* item, std::initializer_list<int> clicks) {
+        frame.Area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(child->parentWidget()));
+        Run(item);
+        for (int k : clicks) Click(k);
+    };
+    runOnNetwork("Shortest Path", {1, 5});
+    runOnNetwork("Maximal Flow", {1, 5});
+    runOnNetwork("Min. Spanning Tree ", {});
+    ASSERT_EQ(Results().size(), 3);
+
+    const struct {
+        int a, b;
+        network::Colour colour;
+    } edges[] = {{1, 2, kRed}, {1, 3, kRed}, {2, 5, kRed},
+                 {3, 4, kRed}, {2, 3, kOwn}, {4, 5, plain}};
+    for (const auto& e : edges) {
+        SCOPED_TRACE(testing::Message() << e.a << "-" << e.b);
+        EXPECT_EQ(ArcOf(net, e.a, e.b)->colour, e.colour);
+        EXPECT_EQ(ArcOf(net, e.b, e.a)->colour, e.colour);
+    }
+    for (int k : {1, 2, 3, 5}) EXPECT_EQ(ColourOf(k), plain) << k;
+    EXPECT_EQ(ColourOf(4), kOwn);
+}
+
 TEST_F(NetworkProceduresTest, AProcedureHoldingTheWindowRefusesAnother) {
     Open(MakeNet(network::NetType::UndirNet, 2, {{1, 2, 1}}));
     child->Editor().SetProcedureRunning(true);
