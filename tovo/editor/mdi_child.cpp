@@ -38,6 +38,17 @@ namespace {
 constexpr std::string_view kSaveNetworkFirst =
     "The network has never been saved.\r\nSave it first: its report file is kept beside it.";
 
+// The surface is larger than any view, so scrolling it "into view" when the
+// focus leaves it (the Table tab hides it) would only centre it: the view
+// stays where the user left it.
+class DrawingScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
 QString UpperSuffix(const QString& fileName) {
     return QFileInfo(fileName).suffix().toUpper();
 }
@@ -73,7 +84,7 @@ TMDIChild::TMDIChild(SharedState& shared, widgets::UserDialogs& dialogs,
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("PageControl"));
-    scroll_ = new QScrollArea(tabs_);
+    scroll_ = new DrawingScrollArea(tabs_);
     scroll_->setObjectName(QStringLiteral("ScrollBox1"));
     surface_ = new NetworkSurface(editor_, scroll_);
     scroll_->setWidget(surface_);

@@ -6,6 +6,8 @@
 #include "tovo/testing/fake_dialogs.h"
 #include "tovo/testing/qt_environment.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -167,6 +169,26 @@ TEST_F(MdiChildTest, TheTableEditsWeightsAndKeepsACellThatHoldsNoNumber) {
     EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_EQ(child->Editor().Shown().EdgeValue(network::EdgeValueKind::Weight, 2, 1), 4.5);
     EXPECT_EQ(child->Editor().Shown().EdgeValue(network::EdgeValueKind::Weight, 2, 3), 2.0);
+}
+
+TEST_F(MdiChildTest, ComingBackFromTheTableShowsTheDrawingWhereItWas) {
+    DrawPath();
+    child->ResetCommand();
+    auto* scroll = child->findChild<QScrollArea*>("ScrollBox1");
+    ASSERT_NE(scroll, nullptr);
+    QCoreApplication::processEvents();
+    const int x = scroll->horizontalScrollBar()->value();
+    const int y = scroll->verticalScrollBar()->value();
+    const QImage before = scroll->viewport()->grab().toImage();
+
+    child->Tabs()->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    child->Tabs()->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(scroll->horizontalScrollBar()->value(), x);
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), y);
+    EXPECT_TRUE(scroll->viewport()->grab().toImage() == before);
 }
 
 TEST_F(MdiChildTest, TheTableTakesNegativeMarksAndRefusesAMarkThatIsNoNumber) {
