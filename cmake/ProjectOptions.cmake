@@ -10,7 +10,7 @@ endif()
 
 # Qt is needed by the programs and the widget code, not by the core libraries.
 # A fuzzing build configures everything but builds only the fuzz targets.
-find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport)
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Svg)
 set(CMAKE_AUTOMOC ON)
 
 # add_unit_test(NAME SOURCES... LIBS lib...)
