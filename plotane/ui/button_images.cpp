@@ -25,6 +25,7 @@ const QHash<QString, Dessin>& Signes() {
         {"ENREGISTRER", {"▼", QColor(170, 200, 250)}},
         {"IMPRIMER", {"▤", QColor(220, 220, 220)}},
         {"MISEENPAGE", {"▭", QColor(220, 220, 220)}},
+        {"COPIER", {"⧉", QColor(220, 220, 240)}},
         {"AJOUTTEXTE", {"T", QColor(240, 240, 200)}},
         {"GRAS", {"G", QColor(240, 240, 240)}},
         {"ITALIQUE", {"I", QColor(240, 240, 240)}},

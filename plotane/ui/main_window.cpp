@@ -41,6 +41,7 @@
 #include "plotane/ui/about_box.h"
 #include "plotane/ui/analysis_results.h"
 #include "plotane/ui/button_images.h"
+#include "plotane/ui/drawing_view.h"
 #include "plotane/ui/nouveau_dessin.h"
 #include "plotane/ui/printing.h"
 #include "plotane/ui/screen_image.h"
@@ -86,7 +87,7 @@ QString SansEsperluette(QString text) {
 
 TfmDessin::TfmDessin(std::unique_ptr<UserDialogs> dialogs, QWidget* parent)
     : QMainWindow(parent), dialogs_(std::move(dialogs)), scrollBox_(new QScrollArea(this)),
-      imageLabel_(new QLabel), cbZoom_(new QComboBox(this)),
+      imageLabel_(new ImageDessin(dessin_)), cbZoom_(new QComboBox(this)),
       label1_(new QLabel(QStringLiteral("Coordonnées de la souris"), this)),
       mimetex_(std::make_unique<document::RenduMimetex>()),
       latexCache_(std::make_unique<document::CacheLatex>(*mimetex_)) {
@@ -106,8 +107,10 @@ TfmDessin::TfmDessin(std::unique_ptr<UserDialogs> dialogs, QWidget* parent)
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
     BuildMenus();
     BuildToolBars();
+    BrancherSouris();
     CreateDialogs();
     sbEnregistrer_->setEnabled(false);
+    mnOutilsShow();
     curves::ResetCourbes(dessin_.courbes, dessin_.etat.optionsTrace);
     UpdateCaption();
     resize(1100, 800);
@@ -142,7 +145,8 @@ void TfmDessin::BuildMenus() {
              on(&TfmDessin::mnOuvrirClick));
     Commande(fichier, "mnEnregistrer", S("&Enregistrer"), QKeySequence(Qt::CTRL | Qt::Key_S),
              [this] { mnEnregistrerClick(); });
-    Commande(fichier, "mnEnregistrerImage", S("Enregistrer l'image ..."), {}, none);
+    Commande(fichier, "mnEnregistrerImage", S("Enregistrer l'image ..."), {},
+             on(&TfmDessin::Enregistrerlimage1Click));
     Commande(fichier, "mnImprimer", S("&Imprimer"), QKeySequence(Qt::CTRL | Qt::Key_P),
              on(&TfmDessin::mnImprimerClick));
     Commande(fichier, "mnMiseEnPage", S("&Mise en page"), {}, on(&TfmDessin::mnMiseEnPageClick));
@@ -194,15 +198,19 @@ void TfmDessin::BuildMenus() {
     }
 
     QMenu* outils = menuBar()->addMenu(S("&Outils"));
-    Commande(outils, "mnCopierSelection", S("&Copier la sélection"),
-             QKeySequence(Qt::CTRL | Qt::Key_C), none);
-    Commande(outils, "mnCopierTout", S("Copier &tout"), QKeySequence(Qt::CTRL | Qt::Key_A), none);
+    connect(outils, &QMenu::aboutToShow, this, &TfmDessin::mnOutilsShow);
+    mnCopierSelection_ =
+        Commande(outils, "mnCopierSelection", S("&Copier la sélection"),
+                 QKeySequence(Qt::CTRL | Qt::Key_C), on(&TfmDessin::mnCopierSelectionClick));
+    Commande(outils, "mnCopierTout", S("Copier &tout"), QKeySequence(Qt::CTRL | Qt::Key_A),
+             on(&TfmDessin::mnCopierToutClick));
     Commande(outils, "mnAugmenter", S("&Augmenter les unités de 0,5 cm"), QKeySequence(Qt::Key_F8),
-             none);
+             on(&TfmDessin::mnAugmenterClick));
     Commande(outils, "mnDiminuer", S("&Diminuer les unités de 0,5 cm"), QKeySequence(Qt::Key_F7),
-             none);
-    Commande(outils, "mnZoomerSelection", S("&Zoomer sur la sélection"),
-             QKeySequence(Qt::CTRL | Qt::Key_Z), none);
+             on(&TfmDessin::mnDiminuerClick));
+    mnZoomerSelection_ =
+        Commande(outils, "mnZoomerSelection", S("&Zoomer sur la sélection"),
+                 QKeySequence(Qt::CTRL | Qt::Key_Z), on(&TfmDessin::mnZoomerSelectionClick));
     Commande(outils, "mnAutresParametres", S("Autres pa&ramètres"), {},
              on(&TfmDessin::Autresparamtres1Click));
     Commande(outils, "mnPreferences", S("&Préférences"), {}, on(&TfmDessin::mnPreferencesClick));
@@ -245,6 +253,7 @@ void TfmDessin::BuildToolBars() {
     sbEnregistrer_->setObjectName(QStringLiteral("sbEnregistrer"));
     Bouton(fichier, "IMPRIMER", S("Imprimer"), on(&TfmDessin::mnImprimerClick));
     Bouton(fichier, "MISEENPAGE", S("Mise en page"), on(&TfmDessin::mnMiseEnPageClick));
+    Bouton(fichier, "COPIER", S("Copier dans le presse papier"), on(&TfmDessin::sbCopierClick));
 
     // The text buttons are wired to the text tool once it exists (CreateDialogs).
     QToolBar* texte = addToolBar(S("Texte"));
@@ -264,8 +273,10 @@ void TfmDessin::BuildToolBars() {
            on(&TfmDessin::mnParametriqueClick));
     Bouton(definir, "FAMILLE", S("Définir une famille de fonctions"),
            on(&TfmDessin::mnFamilleClick));
-    Bouton(definir, "AUGMENTER", S("Augmenter les unités de 0,5 cm"), none);
-    Bouton(definir, "DIMINUER", S("Diminuer les unités de 0,5 cm"), none);
+    Bouton(definir, "AUGMENTER", S("Augmenter les unités de 0,5 cm"),
+           on(&TfmDessin::mnAugmenterClick));
+    Bouton(definir, "DIMINUER", S("Diminuer les unités de 0,5 cm"),
+           on(&TfmDessin::mnDiminuerClick));
     Bouton(definir, "DROITES", S("Définir une droite"), on(&TfmDessin::mnDroiteClick));
     Bouton(definir, "SCHEMA", S("Définir un schéma"), on(&TfmDessin::mnSchemaClick));
     Bouton(definir, "COURBE3", S("Définir une courbe point par point"),
@@ -396,16 +407,13 @@ void TfmDessin::CreateTextTool() {
     connect(b.sbCouleurFondTexte, &QAction::triggered, textes_,
             &OutilTextes::sbCouleurFondTexteClick);
     textes_->Reinitialiser();
-    imageLabel_->installEventFilter(this);
-}
-
-bool TfmDessin::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == imageLabel_ && event->type() == QEvent::MouseButtonPress) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && textes_->MouseDown(mouse->position().toPoint()))
-            return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
+    // While a text is being added, the whole image takes the press that places it.
+    imageLabel_->SetTexteSous([this](platform::Point pixel) {
+        return textes_->ModeAjout() ? textes_->TexteActif()
+                                    : textes_->TexteSous(QPoint(pixel.x, pixel.y));
+    });
+    imageLabel_->SetPriseTexte(
+        [this](platform::Point pixel) { return textes_->MouseDown(QPoint(pixel.x, pixel.y)); });
 }
 
 QWidget& TfmDessin::ImageWidget() {

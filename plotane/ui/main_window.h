@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/canvas/canvas.h"
 #include "platform/canvas/printer_metrics.h"
+#include "plotane/frame/zoom_commands.h"
 #include "plotane/ui/redraw_pipeline.h"
 #include "plotane/ui/text_tool.h"
 #include "plotane/ui/user_dialogs.h"
@@ -68,6 +70,7 @@ class TfmLoiPoisson;
 
 namespace plotane::ui {
 
+class ImageDessin;
 class TfmApropos;
 
 // The main window: the page image in a scroll area, the menus, the tool bars
@@ -152,6 +155,15 @@ public:
     void mnImprimerClick();
     void mnMiseEnPageClick();
     void mnConfigurerImprimanteClick();
+    // The frame, the selection, the clipboard and pictures.
+    void mnAugmenterClick();
+    void mnDiminuerClick();
+    void mnZoomerSelectionClick();
+    void mnCopierSelectionClick();
+    void mnCopierToutClick();
+    // The copy button: the selection when there is one, else everything.
+    void sbCopierClick();
+    void Enregistrerlimage1Click();
     [[nodiscard]] document::TSmtpTestForm& Envoi() { return *envoi_; }
     [[nodiscard]] document::TfmPreferences& Preferences() { return *preferences_; }
     [[nodiscard]] document::TfmAutresParametres& AutresParametres() { return *autresParametres_; }
@@ -164,8 +176,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    // Presses on the page image go to the text tool first.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     using Action = std::function<void()>;
@@ -198,6 +208,17 @@ private:
     void ChargerPreferences(Dessin& dessin);
     [[nodiscard]] std::filesystem::path FichierPreferences() const;
     [[nodiscard]] std::filesystem::path FichierParametresEnvoi() const;
+    void BrancherSouris();
+    // A free point of the figures dragged to a pixel of the image.
+    void DeplacerPoint(int index, platform::Point pixel);
+    // One of the zoom items, as the zoom box and Ctrl + wheel choose it.
+    void ChangerZoom(int zoom);
+    void ChangerRepere(void (*commande)(frame::Repere&));
+    // Opening "&Outils": the selection commands follow the selection.
+    void mnOutilsShow();
+    // The rectangle of the screen, or the whole drawing area, as an enhanced
+    // metafile, an SVG picture and a PNG image.
+    void CopierDansPressePapiers(std::optional<platform::Rect> selection);
 
     Dessin dessin_;
     RedrawPipeline pipeline_;
@@ -210,7 +231,7 @@ private:
     QString fichierInitial_;
 
     QScrollArea* scrollBox_;
-    QLabel* imageLabel_;
+    ImageDessin* imageLabel_;
     QComboBox* cbZoom_;
     QLabel* label1_;
     BoutonsTexte boutonsTexte_;
@@ -244,6 +265,9 @@ private:
     document::TfmAutresParametres* autresParametres_ = nullptr;
     document::TSmtpTestForm* envoi_ = nullptr;
     document::UpdateCheck* miseAJour_ = nullptr;
+    QAction* mnCopierSelection_ = nullptr;
+    QAction* mnZoomerSelection_ = nullptr;
+    std::optional<frame::ZoomPrecedent> zoomPrecedent_;
     statistics::TfmStatistiques1var* statistiques1Var_ = nullptr;
     statistics::TfmStatistiques2Var* statistiques2Var_ = nullptr;
     laws::TfmLoiBinomiale* loiBinomiale_ = nullptr;

@@ -27,6 +27,27 @@ Reponse MessageBoxDialogs::DemanderEnregistrement() {
     return Reponse::Annuler;
 }
 
+std::optional<ChoixImage> MessageBoxDialogs::FichierImage(const QString& propose,
+                                                          const QStringList& filtres, int filtre,
+                                                          const std::function<void(int)>& changer) {
+    // Qt's own dialog, so that the hint follows every filter the user picks.
+    QFileDialog dialog(parent_, QStringLiteral("Enregistrer l'image"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilters(filtres);
+    if (filtre >= 0 && filtre < filtres.size()) dialog.selectNameFilter(filtres[filtre]);
+    dialog.selectFile(propose);
+    QObject::connect(&dialog, &QFileDialog::filterSelected,
+                     [&filtres, &changer](const QString& choisi) {
+                         if (changer) changer(static_cast<int>(filtres.indexOf(choisi)));
+                     });
+    if (changer) changer(filtre);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return ChoixImage{dialog.selectedFiles().front(),
+                      static_cast<int>(filtres.indexOf(dialog.selectedNameFilter()))};
+}
+
 bool MessageBoxDialogs::DemanderOuiNon(const QString& question) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Plotane"), question,
                     QMessageBox::NoButton, parent_);

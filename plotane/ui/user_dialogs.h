@@ -3,13 +3,21 @@
 #include "plotane/ui/close_query.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QPrinter;
 class QWidget;
 
 namespace plotane::ui {
+
+// A picture file chosen in the save dialog, with the index of its filter.
+struct ChoixImage {
+    QString fichier;
+    int filtre = 0;
+};
 
 // The questions and messages the main window puts to the user. Tests give a
 // scripted implementation so that nothing waits for a click.
@@ -34,6 +42,15 @@ public:
         (void)propose;
         return std::nullopt;
     }
+    // The picture file to write, starting from `propose` with the filter at
+    // `filtre`; `changer` is told each filter the user picks. Nothing when the
+    // user cancels. The dialog asks nothing about existing files.
+    virtual std::optional<ChoixImage> FichierImage(const QString& propose,
+                                                   const QStringList& filtres, int filtre,
+                                                   const std::function<void(int)>& changer) {
+        (void)propose, (void)filtres, (void)filtre, (void)changer;
+        return std::nullopt;
+    }
 };
 
 // The filter of the drawing file dialogs.
@@ -51,6 +68,9 @@ public:
     bool ConfigurerImprimante(QPrinter& printer) override;
     std::optional<QString> FichierAOuvrir() override;
     std::optional<QString> FichierOuEnregistrer(const QString& propose) override;
+    std::optional<ChoixImage> FichierImage(const QString& propose, const QStringList& filtres,
+                                           int filtre,
+                                           const std::function<void(int)>& changer) override;
 
 private:
     QWidget* parent_;

@@ -189,7 +189,7 @@ TEST_F(MainWindow, MenusOfKindsNotBuiltYetAreVisibleButDisabled) {
         {"Définir une droite", true, {}},
         {"Définir un schéma", true, {}},
         {"Loi normale", true, {}},
-        {"&Augmenter les unités de 0,5 cm", false, QKeySequence(Qt::Key_F8)},
+        {"&Augmenter les unités de 0,5 cm", true, QKeySequence(Qt::Key_F8)},
         {"&Zoomer sur la sélection", false, QKeySequence(Qt::CTRL | Qt::Key_Z)},
         {"Table de valeurs ...", true, {}},
         {"Suite numérique ...", true, {}},
@@ -216,7 +216,7 @@ TEST_F(MainWindow, MenusOfKindsNotBuiltYetAreVisibleButDisabled) {
             if (!a->icon().isNull()) ++buttons;
         }
     }
-    EXPECT_EQ(buttons, 31);
+    EXPECT_EQ(buttons, 32); // the 31 of the tool bars and the copy button
 }
 
 TEST_F(MainWindow, FunctionEnteredInTheDialogIsDrawnAndMarksTheDrawingChanged) {
