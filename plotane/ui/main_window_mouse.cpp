@@ -198,7 +198,7 @@ void TfmDessin::Enregistrerlimage1Click() {
     const QString nom = QString::fromStdString(fichier.string());
     if (QFileInfo::exists(nom) &&
         !dialogs_->DemanderOuiNon(QStringLiteral("Le fichier ") + QDir::toNativeSeparators(nom) +
-                             QStringLiteral(" existe déjà. Voulez-vous le remplacer ?")))
+                                  QStringLiteral(" existe déjà. Voulez-vous le remplacer ?")))
         return;
     const auto octets = OctetsImage(dessin_, pipeline_, messages_, format.format, ecran);
     for (const std::string& sentence : messages_.Take()) Informer(QString::fromStdString(sentence));
