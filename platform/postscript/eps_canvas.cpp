@@ -2,11 +2,16 @@
 
 #include "platform/text/utf8.h"
 
+#if __has_include("platform/canvas/picture.h")
+#include "platform/canvas/picture.h"
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -425,6 +430,37 @@ void EpsCanvas::TextOut(Point topLeft, std::string_view utf8) {
     }
     Emit(text + "grestore\n");
 }
+
+#if __has_include("platform/canvas/picture.h")
+void EpsCanvas::DrawPicture(const Rect& destination, const Picture& picture) {
+    if (!picture.Valid()) return;
+    const double sx = static_cast<double>(destination.right - destination.left) / picture.width;
+    const double sy = static_cast<double>(destination.bottom - destination.top) / picture.height;
+    // Runs of one opaque colour along each row, as filled rectangles: the
+    // picture stays sharp at any size and transparent pixels show what is beneath.
+    std::optional<Colour> current;
+    for (int y = 0; y < picture.height; ++y) {
+        int x = 0;
+        while (x < picture.width) {
+            const std::uint32_t argb = picture.At(x, y);
+            if ((argb >> 24) < 128) {
+                ++x;
+                continue;
+            }
+            int end = x + 1;
+            while (end < picture.width && picture.At(end, y) == argb) ++end;
+            const Colour colour = OverBackground(argb | 0xFF000000u, colours::White);
+            if (current != colour) {
+                SetColour(colour);
+                current = colour;
+            }
+            Emit(Pt(destination.left + x * sx, destination.top + y * sy) + " " +
+                 Num((end - x) * sx) + " " + Num(sy) + " rectfill\n");
+            x = end;
+        }
+    }
+}
+#endif
 
 std::string EpsCanvas::FileBytes() const {
     const double scale = 72.0 / dpi_;

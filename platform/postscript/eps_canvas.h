@@ -8,6 +8,8 @@
 
 namespace platform {
 
+struct Picture;
+
 // A canvas that writes an Encapsulated PostScript picture: lines, shapes and
 // fills stay vectors, text is set in the standard PostScript fonts that match
 // the faces asked for (Helvetica for Arial, Times for Times New Roman,
@@ -44,6 +46,10 @@ public:
     void SetPixel(Point at, Colour colour) override;
     void TextOut(Point topLeft, std::string_view utf8) override;
     [[nodiscard]] TextSize MeasureText(std::string_view utf8) const override;
+    // Stretches a raster picture over the rectangle as runs of filled
+    // rectangles; transparent pixels leave what is beneath.
+    void DrawPicture(const Rect& destination,
+                     const Picture& picture); // NOLINT(modernize-use-override)
 
     // The whole file: header comments, prolog with the fonts used, the page.
     [[nodiscard]] std::string FileBytes() const;
