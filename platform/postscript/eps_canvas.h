@@ -48,8 +48,7 @@ public:
     [[nodiscard]] TextSize MeasureText(std::string_view utf8) const override;
     // Stretches a raster picture over the rectangle as runs of filled
     // rectangles; transparent pixels leave what is beneath.
-    void DrawPicture(const Rect& destination,
-                     const Picture& picture); // NOLINT(modernize-use-override)
+    void DrawPicture(const Rect& destination, const Picture& picture) override;
 
     // The whole file: header comments, prolog with the fonts used, the page.
     [[nodiscard]] std::string FileBytes() const;
