@@ -1,5 +1,6 @@
 #include "plotane/app/results_command.h"
 
+#include "platform/text/terminal_text.h"
 #include "plotane/app/analysis_results.h"
 #include "plotane/app/exit_codes.h"
 #include "plotane/document/drawing_file.h"
@@ -7,29 +8,6 @@
 #include "plotane/statistics/document/record_reports.h"
 
 namespace plotane::app {
-
-namespace {
-
-// Texts come from a file: no character of them may drive the terminal.
-std::string ForTerminal(const std::string& utf8) {
-    std::string text;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(utf8[i]);
-        if ((byte < 0x20 && byte != '\t') || byte == 0x7F) {
-            text += '?';
-        } else if (byte == 0xC2 && i + 1 < utf8.size() &&
-                   static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
-                   static_cast<unsigned char>(utf8[i + 1]) <= 0x9F) {
-            text += '?'; // C1 controls
-            ++i;
-        } else {
-            text += utf8[i];
-        }
-    }
-    return text;
-}
-
-} // namespace
 
 const std::vector<ResultKind>& ResultKinds() {
     using namespace plotane::statistics;
@@ -59,7 +37,8 @@ std::string ResultsText(const document::Dessin& dessin) {
         const auto lines = kind.block(dessin);
         if (!lines) continue;
         text += "# " + kind.heading + "\n";
-        for (const std::string& line : *lines) text += ForTerminal(line) + "\n";
+        // Texts come from a file: none of their characters may drive the terminal.
+        for (const std::string& line : *lines) text += platform::EscapedForTerminal(line) + "\n";
         text += "\n";
     }
     return text;
@@ -70,7 +49,7 @@ int RunResultsCommand(const ResultsRequest& request, std::ostream& out, std::ost
     document::ReinitialiserDessin(modele);
     auto opened = document::OuvrirFichierDessin(request.file, modele);
     if (const auto* message = std::get_if<std::string>(&opened)) {
-        err << ForTerminal(*message) << '\n';
+        err << platform::EscapedForTerminal(*message) << '\n';
         return ExitBadInput;
     }
     out << ResultsText(std::get<document::Dessin>(opened));

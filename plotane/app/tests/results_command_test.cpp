@@ -56,9 +56,10 @@ TEST_F(ResultsCommand, EveryComputedKindGivesItsBlock) {
     std::string out, err;
     ASSERT_EQ(Run(out, err), ExitSuccess) << err;
     EXPECT_EQ(err, "");
-    EXPECT_NE(out.find("# Statistiques à une variable (valeurs isolées)\nNotes?[2J\nMoyenne        "
-                       "    :\t2,5\n"),
-              std::string::npos)
+    EXPECT_NE(
+        out.find("# Statistiques à une variable (valeurs isolées)\nNotes\\x1B[2J\nMoyenne        "
+                 "    :\t2,5\n"),
+        std::string::npos)
         << out;
     EXPECT_NE(out.find("Médiane            :\t2,5"), std::string::npos);
     EXPECT_NE(out.find("# Statistiques à 2 variables\n"), std::string::npos);
