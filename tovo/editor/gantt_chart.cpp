@@ -4,6 +4,7 @@
 #include "tovo/network/text_format.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace tovo::editor {
@@ -222,6 +223,10 @@ std::string GanttFileName(std::string_view chosen, int filterIndex) {
     const std::size_t dot = chosen.find_last_of('.');
     const bool hasExtension =
         dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash);
+    if (hasExtension && chosen.size() - dot == extension.size() &&
+        std::equal(extension.begin(), extension.end(), chosen.begin() + static_cast<long>(dot),
+                   [](char a, char b) { return a == std::toupper(static_cast<unsigned char>(b)); }))
+        return std::string(chosen);
     std::string name(hasExtension ? chosen.substr(0, dot) : chosen);
     return name.append(extension);
 }

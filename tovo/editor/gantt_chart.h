@@ -71,8 +71,9 @@ struct GanttPanel {
 [[nodiscard]] GanttPanel GanttPanelFor(const std::vector<algorithms::GanttBar>& bars,
                                        std::optional<std::size_t> selected);
 
-/// The name a chart is saved under: `chosen` with its extension replaced by
-/// the one of the picked filter (0 ".BMP", 1 ".WMF", 2 ".EMF").
+/// The name a chart is saved under: `chosen` as typed when its extension is
+/// the picked filter's in any case, else with its extension replaced by that
+/// filter's (0 ".BMP", 1 ".WMF", 2 ".EMF").
 [[nodiscard]] std::string GanttFileName(std::string_view chosen, int filterIndex);
 
 } // namespace tovo::editor

@@ -191,6 +191,7 @@ bool TGanttForm::SaveAsWithDialog() {
     dialog.setObjectName(QStringLiteral("SaveChartDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(kChartFilters);
+    if (!folder_.isEmpty()) dialog.setDirectory(folder_);
     dialog.selectFile(QStringLiteral("GanttChart.BMP"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     const QString chosen = dialog.selectedFiles().front();

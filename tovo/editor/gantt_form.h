@@ -70,6 +70,8 @@ public:
     void Print() override;
     bool MayClose() override { return true; }
     void PrintSetup();
+    /// The folder "Save Chart As..." proposes: the network's.
+    void SetFolder(const QString& folder) { folder_ = folder; }
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -86,6 +88,7 @@ private:
     QMenu* popup_;
     QAction* startTimes_;
     std::array<QLabel*, 4> values_{};
+    QString folder_;
 };
 
 } // namespace tovo::editor

@@ -527,8 +527,10 @@ simulation::TResultForm* TTovoForm::NewResultWindow(TMDIChild& child) {
     return result;
 }
 
-TGanttForm* TTovoForm::NewGanttChart(std::vector<algorithms::GanttBar> bars) {
+TGanttForm* TTovoForm::NewGanttChart(std::vector<algorithms::GanttBar> bars,
+                                     const QString& folder) {
     auto* gantt = new TGanttForm(std::move(bars), dialogs_, printer_.get());
+    gantt->SetFolder(folder);
     AddWindow(gantt);
     UpdateActions();
     return gantt;
@@ -550,7 +552,11 @@ ProcedureContext TTovoForm::ContextFor(TMDIChild& child) {
                 target->Redraw();
                 UpdateActions();
             },
-            [this](std::vector<algorithms::GanttBar> bars) { NewGanttChart(std::move(bars)); }};
+            [this, target](std::vector<algorithms::GanttBar> bars) {
+                NewGanttChart(std::move(bars), target->NeverSaved()
+                                                   ? QString()
+                                                   : QFileInfo(target->FileName()).absolutePath());
+            }};
 }
 
 void TTovoForm::RunProcedure(algorithms::ProcedureId procedure) {
@@ -568,10 +574,15 @@ void TTovoForm::SendCommand(CommandNumber number) {
 }
 
 void TTovoForm::OpenWithDialog() {
-    const QStringList files = QFileDialog::getOpenFileNames(
-        this, QStringLiteral("Open"), {},
-        QStringLiteral("Net files (*.net);;Report files (*.txt);;KrackPlot files (*.kp)"));
-    for (const QString& file : files) OpenFile(file);
+    QFileDialog dialog(this, QStringLiteral("Open"));
+    dialog.setObjectName(QStringLiteral("OpenDialog"));
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    // Both kinds of network at once first, so that no file seems missing.
+    dialog.setNameFilters(
+        {QStringLiteral("Network files (*.net *.kp)"), QStringLiteral("Net files (*.net)"),
+         QStringLiteral("Report files (*.txt)"), QStringLiteral("KrackPlot files (*.kp)")});
+    if (dialog.exec() != QDialog::Accepted) return;
+    for (const QString& file : dialog.selectedFiles()) OpenFile(file);
 }
 
 void TTovoForm::ShowOptions() {

@@ -58,7 +58,8 @@ public:
     simulation::TResultForm* NewResultWindow(TMDIChild& child);
     simulation::TReportForm* OpenReport(const QString& fileName);
     /// A "Gantt Chart" window showing the bars of a critical path.
-    TGanttForm* NewGanttChart(std::vector<algorithms::GanttBar> bars);
+    /// `folder` is where saving the chart starts (the network's folder).
+    TGanttForm* NewGanttChart(std::vector<algorithms::GanttBar> bars, const QString& folder = {});
 
     [[nodiscard]] TMDIChild* ActiveChild() const;
     [[nodiscard]] QList<TMDIChild*> Children() const;

@@ -137,7 +137,7 @@ TEST(GanttChart, ClicksFindTheBarUnderThemAndThePanelDescribesIt) {
     EXPECT_EQ(GanttPanelFor(bars, 2).critical, "Yes");
 }
 
-TEST(GanttChart, SavedNamesTakeTheExtensionOfTheChosenFilter) {
+TEST(GanttChart, SavedNamesKeepOrTakeTheExtensionOfTheChosenFilter) {
     struct Case {
         const char* chosen;
         int filter;
@@ -148,6 +148,10 @@ TEST(GanttChart, SavedNamesTakeTheExtensionOfTheChosenFilter) {
         {"/tmp/plan.v2/chart", 2, "/tmp/plan.v2/chart.EMF"},
         {"/tmp/plan.v2/chart.emf", 0, "/tmp/plan.v2/chart.BMP"},
         {"chart", 7, "chart.EMF"},
+        {"/tmp/g.bmp", 0, "/tmp/g.bmp"},
+        {"/tmp/g.Wmf", 1, "/tmp/g.Wmf"},
+        {"/tmp/g.bmp", 2, "/tmp/g.EMF"},
+        {"/tmp/g.bmpx", 0, "/tmp/g.BMP"},
     };
     for (const auto& c : cases) EXPECT_EQ(GanttFileName(c.chosen, c.filter), c.expected);
 }

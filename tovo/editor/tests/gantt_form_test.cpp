@@ -3,11 +3,14 @@
 #include "tovo/testing/fake_dialogs.h"
 
 #include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -75,6 +78,21 @@ TEST_F(GanttFormTest, TheFileMenuHoldsItsFourItems) {
     for (QAction* action : bar->actions().front()->menu()->actions())
         if (!action->isSeparator()) texts << action->text();
     EXPECT_EQ(texts, QStringList({"Save &As...", "&Print...", "P&rint Setup...", "E&xit"}));
+}
+
+TEST_F(GanttFormTest, SaveAsProposesTheNetworksFolderAndKeepsTheExtensionAsTyped) {
+    form.SetFolder(folder.path());
+    QString proposed;
+    QTimer::singleShot(0, &form, [&] {
+        auto* dialog = form.findChild<QFileDialog*>("SaveChartDialog");
+        if (!dialog) return;
+        proposed = dialog->directory().absolutePath();
+        dialog->selectFile(folder.filePath("g.bmp"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    EXPECT_TRUE(form.SaveAsWithDialog());
+    EXPECT_EQ(proposed, QDir(folder.path()).absolutePath());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"g.bmp"}));
 }
 
 TEST_F(GanttFormTest, SavesTheChartInEachPictureFormat) {

@@ -11,12 +11,14 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -105,6 +107,23 @@ TEST_F(TovoFormTest, OpensFilesByTheirExtensionInAnyLetterCase) {
     ASSERT_EQ(dialogs.errors.size(), 1u);
     EXPECT_EQ(dialogs.errors[0], "Invalid Extension of the File");
     EXPECT_EQ(frame.Area()->subWindowList().size(), 2);
+}
+
+TEST_F(TovoFormTest, TheOpenDialogShowsBothKindsOfNetworkFirst) {
+    QStringList filters;
+    QTimer::singleShot(0, &frame, [&] {
+        auto* dialog = frame.findChild<QFileDialog*>("OpenDialog");
+        if (!dialog) return;
+        filters = dialog->nameFilters();
+        dialog->setDirectory(QString::fromStdString(dir.string()));
+        dialog->selectFile(Path("pair.net"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    frame.Action("Open")->trigger();
+    EXPECT_EQ(filters, QStringList({"Network files (*.net *.kp)", "Net files (*.net)",
+                                    "Report files (*.txt)", "KrackPlot files (*.kp)"}));
+    ASSERT_EQ(frame.Children().size(), 1);
+    EXPECT_EQ(frame.Children().front()->FileName(), Path("pair.net"));
 }
 
 TEST_F(TovoFormTest, AFileThatDoesNotReadLeavesNoWindowBehind) {
