@@ -195,7 +195,11 @@ ProcedureResult RunSalesman(network::NetRecord& net, int source, const ReportClo
     const SalesmanSearch search = SolveSalesman(net, source, keepGoing, onCycle);
 
     ProcedureResult result;
-    if (search.bestCycle.empty()) {
+    result.stopped = search.stopped;
+    // A search cut short proves nothing about the cycles it did not reach.
+    if (search.stopped && search.bestCycle.empty()) {
+        report.Line("    Procedure terminated! ");
+    } else if (search.bestCycle.empty()) {
         report.Line("    Salesman Cycle  Not Found. ");
     } else if (search.stopped) {
         report.Line("    Procedure terminated!  Cycle  Found. ");

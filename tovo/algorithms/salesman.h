@@ -13,7 +13,7 @@
 namespace tovo::algorithms {
 
 inline constexpr std::string_view kTrivialSalesmanWarning =
-    "Trivial NetWork.There isnt Hamiltonian Cycle !";
+    "Trivial NetWork.\r\nThere isnt Hamiltonian Cycle !";
 inline constexpr std::string_view kNoHamiltonianCycleWarning =
     "There isnt Hamiltonian Cycle !\r\nProcedure terminated! ";
 

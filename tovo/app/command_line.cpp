@@ -68,16 +68,20 @@ std::string HelpText() {
            "                          OUTPUT is replaced if it exists.\n"
            "  --info FILE             Print the network type, the number of points and of\n"
            "                          edges, and each point's number, name and position.\n" +
-           cli::Wrap("  --run PROCEDURE FILE    ",
-                     "Run a procedure on the network and print its result text. PROCEDURE is " +
-                         cli::JoinWithOr(cli::CommandNames(algorithms::Family::Paths)) +
-                         ". --from and --to name the source and sink points; --k (1-99), "
-                         "--iterations (100-10000) and --show (1-K) set the k shortest paths "
-                         "search; --max-nodes stops the salesman search early.",
-                     kHelpWidth) +
+           cli::Wrap(
+               "  --run PROCEDURE FILE    ",
+               "Run a procedure on the network and print its result text. PROCEDURE is " +
+                   cli::JoinWithOr(cli::CommandNames(algorithms::Family::Paths)) +
+                   ". --from and --to name the source and sink points; --k (1-99), "
+                   "--iterations (100-10000) and --show (1-K) set the k shortest paths "
+                   "search; --max-nodes N stops an exhaustive search (salesman, Hamiltonian paths "
+                   "and cycles, automorphisms, cliques, point cover, colouring) after N "
+                   "steps.",
+               kHelpWidth) +
            "  --help, -h              Print this help.\n"
            "\n"
-           "Exit status: 0 on success, 2 for bad input or usage, 1 for an internal failure.\n";
+           "Exit status: 0 on success, 2 for bad input or usage, 3 when --max-nodes stopped\n"
+           "a search (what it found is printed first), 1 for an internal failure.\n";
 }
 
 } // namespace tovo::app

@@ -194,7 +194,8 @@ int Run(std::span<const std::string> arguments, std::ostream& out, std::ostream&
         return 2;
     }
     if (!result.notice.empty()) err << ReportForTerminal(result.notice) << '\n';
-    return out.good() ? 0 : 1;
+    if (!out.good()) return 1;
+    return result.stopped ? kExitSearchStopped : 0;
 }
 
 } // namespace

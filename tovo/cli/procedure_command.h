@@ -34,9 +34,13 @@ ParseProcedureArguments(std::span<const std::string> arguments);
 MissingTerminal(const algorithms::ProcedureInfo& procedure,
                 const algorithms::ProcedureRequest& request, const network::NetRecord& net);
 
+/// A search cut short by --max-nodes: what it found is printed, then the
+/// stopped text, and the status says the listing is not the whole answer.
+inline constexpr int kExitSearchStopped = 3;
+
 /// Exit status: 0 done (a warning that comes with the report goes to `err`),
 /// 2 bad arguments, an unreadable file or a procedure that refuses the network
-/// (message on `err`), 1 internal failure.
+/// (message on `err`), 3 a search stopped by --max-nodes, 1 internal failure.
 int RunProcedureCommand(std::span<const std::string> arguments, std::ostream& out,
                         std::ostream& err, const algorithms::ReportClock& clock);
 

@@ -78,4 +78,31 @@ inline void AttachSubNet(network::NetRecord& net, int a, int b, network::NetReco
         if (arc.target == a) arc.subNet = shared;
 }
 
+/// The shapes of the largest networks the file formats take, which the
+/// exhaustive searches must survive.
+enum class LargeShape { Empty, Sparse, HalfDense, Complete };
+
+/// An "undirNet" of 255 points on a 16 by 16 grid. Sparse is a ring with a
+/// chord from every point to the one seven places on; half dense joins a pair
+/// when a fixed pseudo-random draw says so, about one pair in two.
+inline network::NetRecord LargeNet(LargeShape shape, int n = network::kMaxPoints) {
+    network::NetRecord net;
+    net.SetType(network::NetType::UndirNet);
+    net.name = "large";
+    const network::Palette palette;
+    for (int k = 0; k < n; ++k) net.AddPointAt(30 + 40 * (k % 16), 30 + 40 * (k / 16), palette);
+    std::uint32_t draw = 12345;
+    for (int a = 1; a <= n; ++a)
+        for (int b = a + 1; b <= n; ++b) {
+            draw = draw * 1103515245u + 12345u;
+            const int gap = b - a;
+            const bool joined =
+                shape == LargeShape::Complete ||
+                (shape == LargeShape::HalfDense && ((draw >> 16) & 1u) != 0) ||
+                (shape == LargeShape::Sparse && (gap == 1 || gap == n - 1 || gap == 7));
+            if (joined) net.AddEdgeBetween(a, b, palette);
+        }
+    return net;
+}
+
 } // namespace tovo::test_support

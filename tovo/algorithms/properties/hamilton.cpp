@@ -115,7 +115,10 @@ ProcedureResult RunHamiltonian(const network::NetRecord& net, int source, Hamilt
         report.Line(weightLine + network::FormatReal(weight));
     };
     const HamiltonSearch search = EnumerateHamiltonian(net, source, kind, onFound, keepGoing);
-    if (search.found == 0)
+    // A search cut short proves nothing about what it did not reach.
+    if (search.stopped && search.found == 0)
+        report.Line("    Procedure terminated! ");
+    else if (search.found == 0)
         report.Line("    " + kindName + " Not Found. ");
     else if (search.stopped)
         report.Line("    Procedure terminated! " + kindName + " Found. ");

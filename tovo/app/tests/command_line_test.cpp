@@ -41,8 +41,9 @@ TEST(CommandLine, RejectsMisuseWithASentence) {
 
 TEST(CommandLine, HelpNamesEveryOption) {
     const std::string help = HelpText();
-    for (const char* option : {"--convert", "--info", "--help"})
+    for (const char* option : {"--convert", "--info", "--help", "--max-nodes"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
+    EXPECT_NE(help.find("3 when --max-nodes stopped"), std::string::npos);
 }
 
 } // namespace

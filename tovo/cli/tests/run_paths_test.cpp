@@ -124,7 +124,8 @@ TEST_F(RunCommandTest, SalesmanNodeLimitEndsTheSearchEarly) {
         for (int b = a + 1; b <= 9; ++b)
             edges.push_back({a, b, static_cast<double>((a * b) % 7 + 1)});
     Save("nine.net", MakeNet(NetType::UndirNet, 9, edges));
-    EXPECT_EQ(Run({"salesman", Path("nine.net"), "--from", "1", "--max-nodes", "100"}), 0);
+    EXPECT_EQ(Run({"salesman", Path("nine.net"), "--from", "1", "--max-nodes", "100"}),
+              kExitSearchStopped);
     EXPECT_TRUE(out_.str().ends_with("    Procedure terminated!  Cycle  Found. \n")) << out_.str();
 }
 

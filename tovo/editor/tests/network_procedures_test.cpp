@@ -109,7 +109,7 @@ TEST_F(NetworkProceduresTest, TrivialNetworksAreRefusedBeforeAnyPointIsAsked) {
         {"All Shortest Path", "Trivial NetWork."},
         {"k Shortest Paths", "Trivial NetWork."},
         {"Max Capacity Path", "There isnt Path "},
-        {"Salesman Problem", "Trivial NetWork.There isnt Hamiltonian Cycle !"},
+        {"Salesman Problem", "Trivial NetWork.\r\nThere isnt Hamiltonian Cycle !"},
         {"Min. Spanning Tree ", "There isnt Minimal Tree! Trivial NetWork."},
     };
     Open(MakeNet(network::NetType::UndirNet, 1, {}));
@@ -199,7 +199,8 @@ TEST_F(NetworkProceduresTest, StopEndsTheSalesmanSearchAndSaysWhatWasFound) {
     ASSERT_EQ(Results().size(), 1);
     const QStringList lines = Results().back()->Lines();
     EXPECT_TRUE(lines.contains("    Procedure terminated!  Cycle  Found. ") ||
-                lines.contains("    Salesman Cycle  Not Found. "));
+                lines.contains("    Procedure terminated! "));
+    EXPECT_FALSE(lines.contains("    Salesman Cycle  Not Found. "));
     EXPECT_FALSE(lines.contains("    Procedure complete. "));
     EXPECT_FALSE(child->Editor().ProcedureRunning());
 }

@@ -68,7 +68,7 @@ TEST(Hamilton, StopEndsTheSearchWithTheMatchingClosingLine) {
     EXPECT_LT(search.found, 40320);
 }
 
-TEST(Hamilton, StoppedBeforeAnyCycleSaysNotFound) {
+TEST(Hamilton, StoppedBeforeAnyCycleSaysTerminatedRatherThanNotFound) {
     // Only 2 -> 1 closes a cycle, and point 2 is tried first: the first
     // branch runs through 10! paths that all end elsewhere.
     std::vector<EdgeSpec> edges;
@@ -81,7 +81,8 @@ TEST(Hamilton, StoppedBeforeAnyCycleSaysNotFound) {
     const auto result =
         RunHamiltonian(net, 1, HamiltonKind::Cycle, kFixedClock, [](long long) { return false; });
     EXPECT_TRUE(result.stopped);
-    EXPECT_EQ(result.lines.back(), "    Hamiltonian Cycle  Not Found. ");
+    EXPECT_EQ(result.lines.back(), "    Procedure terminated! ");
+    for (const auto& line : result.lines) EXPECT_EQ(line.find("Not Found"), std::string::npos);
 }
 
 TEST(Hamilton, RefusesANetworkInPieces) {
