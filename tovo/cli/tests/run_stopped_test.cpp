@@ -77,9 +77,10 @@ TEST_F(RunStopped, EveryExhaustiveSearchCutByTheNodeLimitSaysSoAndExitsWithThree
 
 TEST_F(RunStopped, ASearchThatEndsBeforeTheLimitExitsWithZero) {
     const std::string small = (directory_ / "square.net").string();
-    ASSERT_EQ(network::SaveNetworkFile(small, MakeNet(network::NetType::UndirNet, 4,
-                                                      {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 1, 1}})),
-              "");
+    ASSERT_EQ(
+        network::SaveNetworkFile(small, MakeNet(network::NetType::UndirNet, 4,
+                                                {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 1, 1}})),
+        "");
     EXPECT_EQ(Run({"salesman", small, "--from", "1", "--max-nodes", "1000000"}), 0);
     EXPECT_THAT(out_.str(), HasSubstr("    Procedure complete. \n"));
 }
