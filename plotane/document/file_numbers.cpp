@@ -24,45 +24,62 @@ int ChiffresAvecUnite(int chiffres, std::string_view texteUnite) {
     return std::max(chiffres, std::min(longueur, 10));
 }
 
-std::string TexteReel(double value) {
-    if (!std::isfinite(value) || value == 0) return "0";
-    // The shortest digits that read back to the value, in scientific form.
-    char buffer[64];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    const std::string_view form(buffer, static_cast<std::size_t>(written.ptr - buffer));
-    const std::size_t e = form.find('e');
-    std::string_view mantissa = form.substr(0, e);
-    int exponent = 0;
-    std::string_view exposant = form.substr(e + 1);
-    if (exposant.front() == '+') exposant.remove_prefix(1);
-    std::from_chars(exposant.data(), exposant.data() + exposant.size(), exponent);
-    const bool negative = mantissa.front() == '-';
-    if (negative) mantissa.remove_prefix(1);
-    std::string digits;
-    for (const char c : mantissa)
-        if (c != '.') digits += c;
+char* EcrireTexteReel(char* out, double value) {
+    if (!std::isfinite(value) || value == 0) {
+        *out = '0';
+        return out + 1;
+    }
+    // Whole numbers of fewer than 16 digits are written as integers.
+    const double magnitude = std::fabs(value);
+    if (magnitude < 1e15 && std::trunc(value) == value)
+        return std::to_chars(out, out + kLongueurTexteReelMax, static_cast<long long>(value)).ptr;
 
-    std::string text = negative ? "-" : "";
-    if (std::fabs(value) < 1e-5 || exponent >= 15) {
-        text += digits.front();
-        if (digits.size() > 1) text += ',' + digits.substr(1);
-        text += 'E';
-        text += std::to_string(exponent);
-        return text;
+    // The shortest digits that read back to the value, in scientific form.
+    char form[kLongueurTexteReelMax];
+    const char* const end =
+        std::to_chars(form, form + sizeof form, value, std::chars_format::scientific).ptr;
+    const char* at = form;
+    if (*at == '-') {
+        *out++ = '-';
+        ++at;
+    }
+    char digits[kLongueurTexteReelMax];
+    std::size_t count = 0;
+    for (; *at != 'e'; ++at)
+        if (*at != '.') digits[count++] = *at;
+    ++at;
+    if (*at == '+') ++at;
+    int exponent = 0;
+    std::from_chars(at, end, exponent);
+
+    if (magnitude < 1e-5 || exponent >= 15) {
+        *out++ = digits[0];
+        if (count > 1) {
+            *out++ = ',';
+            out = std::copy(digits + 1, digits + count, out);
+        }
+        *out++ = 'E';
+        return std::to_chars(out, out + 8, exponent).ptr;
     }
     if (exponent < 0) {
-        text += "0,";
-        text.append(static_cast<std::size_t>(-exponent - 1), '0');
-        return text + digits;
+        *out++ = '0';
+        *out++ = ',';
+        out = std::fill_n(out, -exponent - 1, '0');
+        return std::copy(digits, digits + count, out);
     }
     const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
-    if (digits.size() <= integerDigits) {
-        text += digits;
-        text.append(integerDigits - digits.size(), '0');
-        return text;
+    if (count <= integerDigits) {
+        out = std::copy(digits, digits + count, out);
+        return std::fill_n(out, integerDigits - count, '0');
     }
-    return text + digits.substr(0, integerDigits) + ',' + digits.substr(integerDigits);
+    out = std::copy(digits, digits + integerDigits, out);
+    *out++ = ',';
+    return std::copy(digits + integerDigits, digits + count, out);
+}
+
+std::string TexteReel(double value) {
+    char texte[kLongueurTexteReelMax];
+    return {texte, EcrireTexteReel(texte, value)};
 }
 
 std::optional<double> ParseRealAnySeparator(std::string_view text) {

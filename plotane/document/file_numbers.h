@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,14 @@ namespace plotane::document {
 // scientific notation ("1,5E-7", "2E20") below 0.00001 in magnitude or from
 // 16 integer digits on. Non-finite values have no form and are written as 0.
 std::string TexteReel(double value);
+
+// Room for the longest text of a real ("-1,2345678901234567E-308").
+inline constexpr std::size_t kLongueurTexteReelMax = 32;
+
+// TexteReel's text written at `out`, which has room for kLongueurTexteReelMax
+// characters; gives the end of what was written. Writers of many reals use it
+// to build no string per value.
+char* EcrireTexteReel(char* out, double value);
 
 // The significant digits of an axis once its unit is read: a unit written
 // with more than four characters needs as many digits (3..10).

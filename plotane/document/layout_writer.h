@@ -5,6 +5,7 @@
 #include "plotane/document/dessin.h"
 #include "plotane/document/file_keys.h"
 #include "plotane/document/file_limits.h"
+#include "plotane/document/file_numbers.h"
 
 #include <algorithm>
 #include <string>
@@ -99,6 +100,13 @@ private:
         if (partie.find('\n') != std::string_view::npos)
             std::replace(sortie_.begin() + static_cast<std::ptrdiff_t>(debut), sortie_.end(), '\n',
                          ' ');
+    }
+    // A line holding one real alone: the simulations write them by the
+    // hundred thousand, straight into the output.
+    void LigneReel(double valeur) {
+        char texte[kLongueurTexteReelMax];
+        sortie_.append(texte, EcrireTexteReel(texte, valeur));
+        sortie_ += "\r\n";
     }
     // A field of a line whose fields are split at tabs.
     static std::string Champ(std::string_view texte) {
