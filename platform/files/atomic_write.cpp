@@ -64,6 +64,31 @@ std::filesystem::path TemporaryNameBeside(const std::filesystem::path& target) {
 
 } // namespace
 
+std::string WriteFailureReason(const FileWriteResult& result) {
+    switch (result.error.value()) {
+    case 0:
+        return {};
+    case ENOSPC:
+    case EDQUOT:
+        return "The disk is full.";
+    case EROFS:
+        return "The disk is read-only.";
+    case EACCES:
+    case EPERM:
+        return "Permission denied: the folder or the file is read-only.";
+    case EISDIR:
+        return "The target is not a regular file.";
+    case ENOENT:
+    case ENOTDIR:
+        return "The folder does not exist.";
+    default:
+        break;
+    }
+    std::string text = result.error.message();
+    if (!text.empty() && text.back() != '.') text += '.';
+    return text;
+}
+
 FileWriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
     if (path.filename().empty())
         return Failure(FileWriteStage::Create, EISDIR, "The file name is empty.");

@@ -20,6 +20,11 @@ struct FileWriteResult {
     [[nodiscard]] bool ok() const { return !error; }
 };
 
+/// Why a write failed, as an English sentence for the end of a message:
+/// the disk is full, it is read-only, the target is not a regular file, the
+/// folder does not exist, or the system's own description.
+[[nodiscard]] std::string WriteFailureReason(const FileWriteResult& result);
+
 /// Replaces `path` with `bytes` so that readers only ever see the old file or
 /// the complete new one: the bytes go to a temporary file beside the target,
 /// which is flushed to disk and then renamed over it. On any failure the

@@ -50,6 +50,17 @@ std::string DecodeWindows1252(std::string_view bytes) {
     return out;
 }
 
+std::string DecodeWindows1252ForDisplay(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (const char byte : bytes) {
+        const char32_t c = CharacterOf(static_cast<unsigned char>(byte));
+        const bool control = c < 0x20 || (c >= 0x7F && c < 0xA0);
+        AppendUtf8(out, control ? U'\uFFFD' : c);
+    }
+    return out;
+}
+
 std::optional<std::string> EncodeWindows1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());

@@ -1,5 +1,6 @@
 #include "tovo/app/headless.h"
 
+#include "platform/text/terminal_text.h"
 #include "platform/text/windows1252.h"
 #include "tovo/cli/terminal_text.h"
 #include "tovo/network/network_files.h"
@@ -60,13 +61,18 @@ int RunInfo(const ShowInfo& command, std::ostream& out, std::ostream& err) {
         << "Edges: " << net->EdgeCount() << '\n';
     for (int k = 1; k <= net->PointCount(); ++k) {
         const auto& p = net->Point(k);
-        out << "Point " << k << ": \"" << platform::DecodeWindows1252(p.name) << "\" (" << p.x
-            << ", " << p.y << ")\n";
+        // A name read from a file may hold anything; the terminal sees it escaped.
+        out << "Point " << k << ": \""
+            << platform::EchoedText(platform::DecodeWindows1252(p.name), std::string::npos)
+            << "\" (" << p.x << ", " << p.y << ")\n";
     }
     return kExitSuccess;
 }
 
 int RunCommand(const Command& command, std::ostream& out, std::ostream& err) {
+    // File names and arguments echoed in messages reach the terminal escaped.
+    const platform::TerminalSafeOutput safeOut(out);
+    const platform::TerminalSafeOutput safeErr(err);
     return std::visit(
         [&](const auto& c) -> int {
             using T = std::decay_t<decltype(c)>;

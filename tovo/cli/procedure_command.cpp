@@ -1,5 +1,6 @@
 #include "tovo/cli/procedure_command.h"
 
+#include "platform/text/terminal_text.h"
 #include "tovo/cli/option_reader.h"
 #include "tovo/cli/terminal_text.h"
 #include "tovo/cli/usage_text.h"
@@ -244,6 +245,9 @@ std::optional<std::string> MissingTerminal(const ProcedureInfo& procedure,
 
 int RunProcedureCommand(std::span<const std::string> arguments, std::ostream& out,
                         std::ostream& err, const algorithms::ReportClock& clock) {
+    // Arguments echoed in messages reach the terminal escaped too.
+    const platform::TerminalSafeOutput safeOut(out);
+    const platform::TerminalSafeOutput safeErr(err);
     try {
         return Run(arguments, out, err, clock);
     } catch (const std::exception& error) {

@@ -1,5 +1,6 @@
 #include "tovo/cli/terminal_text.h"
 
+#include "platform/text/terminal_text.h"
 #include "platform/text/windows1252.h"
 #include "tovo/network/net_record.h"
 
@@ -14,7 +15,7 @@ std::string ReportForTerminal(std::string_view text) {
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
         result += text[i];
     }
-    return platform::DecodeWindows1252(result);
+    return platform::EscapedForTerminal(platform::DecodeWindows1252(result));
 }
 
 std::string MessageForTerminal(std::string_view text) {
@@ -22,7 +23,7 @@ std::string MessageForTerminal(std::string_view text) {
     for (const char c : text)
         if (c != '\r') result += c;
     while (!result.empty() && (result.back() == ' ' || result.back() == '\n')) result.pop_back();
-    return platform::DecodeWindows1252(result);
+    return platform::EscapedForTerminal(platform::DecodeWindows1252(result));
 }
 
 std::string InternalFailureMessage(const std::exception& error) {

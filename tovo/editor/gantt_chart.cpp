@@ -85,7 +85,8 @@ GanttLayout LayOutGanttChart(platform::Canvas& canvas,
     double low = 0.0;
     double high = 0.0;
     for (const auto& bar : bars) {
-        labelWidth = std::max(labelWidth, canvas.TextWidth(platform::DecodeWindows1252(bar.label)));
+        labelWidth = std::max(labelWidth,
+                              canvas.TextWidth(platform::DecodeWindows1252ForDisplay(bar.label)));
         rows = std::max(rows, bar.row + 1);
         low = std::min({low, bar.start, bar.start + bar.length});
         high = std::max({high, bar.start, bar.start + bar.length});
@@ -164,7 +165,7 @@ void PaintGanttChart(platform::Canvas& canvas, const std::vector<algorithms::Gan
         if (bars[i].row % labelEvery != 0) continue;
         const int y = layout.YOfRow(bars[i].row);
         canvas.Line({plot.left - kTickLength, y}, {plot.left, y});
-        const std::string label = platform::DecodeWindows1252(bars[i].label);
+        const std::string label = platform::DecodeWindows1252ForDisplay(bars[i].label);
         canvas.TextOut({plot.left - kTickLength - 3 - canvas.TextWidth(label), y - textHeight / 2},
                        label);
     }
@@ -212,7 +213,7 @@ GanttPanel GanttPanelFor(const std::vector<algorithms::GanttBar>& bars,
         return {none, none, none, none};
     }
     const auto& bar = bars[*selected];
-    return {platform::DecodeWindows1252(bar.label), network::FormatReal(bar.length),
+    return {platform::DecodeWindows1252ForDisplay(bar.label), network::FormatReal(bar.length),
             network::FormatReal(bar.reserve), bar.critical ? "Yes" : "No"};
 }
 

@@ -179,8 +179,14 @@ bool TGanttForm::SaveChart(const QString& fileName) {
         if (Picture().save(&buffer, "BMP"))
             bytes.assign(encoded.constData(), static_cast<std::size_t>(encoded.size()));
     }
-    if (bytes.empty() || !platform::WriteFileAtomically(widgets::PathOf(fileName), bytes).ok()) {
+    if (bytes.empty()) {
         dialogs_.Warning(network::CannotSaveMessage(widgets::ToUtf8(fileName)));
+        return false;
+    }
+    const auto written = platform::WriteFileAtomically(widgets::PathOf(fileName), bytes);
+    if (!written.ok()) {
+        dialogs_.Warning(network::CannotSaveMessage(widgets::ToUtf8(fileName)) + "\r\n" +
+                         platform::WriteFailureReason(written));
         return false;
     }
     return true;

@@ -492,8 +492,10 @@ bool TMDIChild::ExportPicture(const QString& fileName, bool metafile) {
         }
         bytes.assign(encoded.constData(), static_cast<std::size_t>(encoded.size()));
     }
-    if (!platform::WriteFileAtomically(widgets::PathOf(fileName), bytes).ok()) {
-        dialogs_.Warning(network::CannotSaveMessage(widgets::ToUtf8(fileName)));
+    const auto written = platform::WriteFileAtomically(widgets::PathOf(fileName), bytes);
+    if (!written.ok()) {
+        dialogs_.Warning(network::CannotSaveMessage(widgets::ToUtf8(fileName)) + "\r\n" +
+                         platform::WriteFailureReason(written));
         return false;
     }
     return true;

@@ -224,7 +224,7 @@ void PaintEdgeLabels(platform::Canvas& canvas, const NetRecord& net) {
 
 std::string EdgeLabelText(const NetRecord& net, const network::EdgeRecord& arc) {
     std::vector<std::string> parts;
-    if (net.viewFlags.edgeName) parts.push_back(platform::DecodeWindows1252(arc.name));
+    if (net.viewFlags.edgeName) parts.push_back(platform::DecodeWindows1252ForDisplay(arc.name));
     if (net.viewFlags.edgeWeight) parts.push_back(network::FormatReal(arc.weight));
     if (net.viewFlags.edgeFlow) parts.push_back(network::FormatReal(arc.flow));
     std::string text;
@@ -239,7 +239,7 @@ std::string PointLabelText(const NetRecord& net, int k) {
     if (!net.IsPointNumber(k)) return {};
     const auto& p = net.Point(k);
     std::string text;
-    if (net.viewFlags.pointName) text = platform::DecodeWindows1252(p.name);
+    if (net.viewFlags.pointName) text = platform::DecodeWindows1252ForDisplay(p.name);
     if (net.viewFlags.tokens && !network::IsTransitionShape(p.shape)) {
         if (!text.empty()) text += '/';
         text += std::to_string(p.tokens);

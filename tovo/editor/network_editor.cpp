@@ -664,7 +664,7 @@ std::string NetworkEditor::HintAt(Position at) const {
         const auto& p = net.Point(k);
         const auto& lineSet = shared_.options.popUpPoint;
         if (lineSet.name && !net.viewFlags.pointName)
-            lines.push_back("Name = " + platform::DecodeWindows1252(p.name));
+            lines.push_back("Name = " + platform::DecodeWindows1252ForDisplay(p.name));
         if (lineSet.number && !net.OptionsOf(k).showNumber)
             lines.push_back("Number = " + std::to_string(k));
         if (lineSet.coordinates)
@@ -677,7 +677,7 @@ std::string NetworkEditor::HintAt(Position at) const {
         const auto& lineSet = shared_.options.popUpEdge;
         if (edge) {
             if (lineSet.name && !net.viewFlags.edgeName)
-                lines.push_back("Name = " + platform::DecodeWindows1252(edge->name));
+                lines.push_back("Name = " + platform::DecodeWindows1252ForDisplay(edge->name));
             if (lineSet.weight && !net.viewFlags.edgeWeight)
                 lines.push_back("Weight = " + network::FormatReal(edge->weight));
             if (lineSet.flow && !net.viewFlags.edgeFlow)

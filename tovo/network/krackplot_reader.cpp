@@ -111,7 +111,13 @@ Parsed Parse(std::string_view text, const LoadSettings& settings) {
     const bool noPointLines = noCoordinates && noLabels;
     if (noPointLines) lines.erase(lines.begin());
     const std::size_t pointLines = noPointLines ? 0 : n;
-    if (lines.size() < pointLines + n) return {std::nullopt, Failure::Header};
+    // The "arrows" line closes the matrix and is never one of its rows: when
+    // it comes early, a row is missing.
+    const auto arrows = std::find_if(
+        lines.begin() + static_cast<std::ptrdiff_t>(std::min(pointLines, lines.size())),
+        lines.end(), [](std::string_view line) { return Contains(line, "arrows"); });
+    if (static_cast<std::size_t>(arrows - lines.begin()) < pointLines + n)
+        return {std::nullopt, Failure::Header};
 
     // Only the lines after the matrix say whether arcs have arrows, so that
     // a point named, say, "Harrows Bay" does not make the network directed.

@@ -197,7 +197,9 @@ private:
         int lastFrom = 0, lastTo = 0;
         while (const auto record = Next()) {
             const auto kind = record->U8(0);
-            if (kind == kEndSubNet) return std::nullopt;
+            // Only a sub-network ends with a close record; at the top level
+            // one would hide whatever follows it.
+            if (kind == kEndSubNet) return depth > 0 ? std::nullopt : std::optional(Fault::File);
             if (kind == kBeginSubNet) {
                 if (auto fault = ReadSubNet(net, lastFrom, lastTo, depth)) return fault;
                 continue;
@@ -210,7 +212,8 @@ private:
             // an arc that exists already is kept as it is.
             net.AddArc(lastFrom, std::move(*arc), ArcPosition::Tail);
         }
-        return truncated_ ? std::optional(Fault::File) : std::nullopt;
+        // A sub-network still open at the end of the file was cut short.
+        return truncated_ || depth > 0 ? std::optional(Fault::File) : std::nullopt;
     }
 
     std::string_view bytes_;

@@ -60,11 +60,13 @@ std::string SaveNetworkFile(const std::filesystem::path& path, const NetRecord& 
     }
     const auto written = platform::WriteFileAtomically(path, bytes);
     if (written.ok()) return {};
+    const std::string reason = "\r\n" + platform::WriteFailureReason(written);
     if (format == FileFormat::EdgeList) {
-        return written.stage == platform::FileWriteStage::Create ? CannotCreateMessage(fileName)
-                                                                 : CannotWriteMessage(fileName);
+        return (written.stage == platform::FileWriteStage::Create ? CannotCreateMessage(fileName)
+                                                                  : CannotWriteMessage(fileName)) +
+               reason;
     }
-    return CannotSaveMessage(fileName);
+    return CannotSaveMessage(fileName) + reason;
 }
 
 } // namespace tovo::network

@@ -40,8 +40,10 @@ void MemoWindow::SetMemoFont(const QFont& font) {
 bool MemoWindow::SaveAs(const QString& fileName) {
     std::vector<std::string> lines;
     for (const QString& line : Lines()) lines.push_back(widgets::ToUtf8(line));
-    if (!WriteTextLines(widgets::PathOf(fileName), lines)) {
-        dialogs_.Error(" Cannot Save file " + widgets::ToUtf8(fileName));
+    const auto written = WriteTextLines(widgets::PathOf(fileName), lines);
+    if (!written.ok()) {
+        dialogs_.Error(" Cannot Save file " + widgets::ToUtf8(fileName) + "\r\n" +
+                       platform::WriteFailureReason(written));
         return false;
     }
     memo_->document()->setModified(false);

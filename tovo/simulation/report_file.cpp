@@ -68,8 +68,10 @@ std::string ResultReportFirstLine(std::string_view networkName) {
 std::string EnsureReportFile(const std::filesystem::path& report, std::string_view networkName) {
     std::error_code error;
     if (std::filesystem::exists(report, error)) return {};
-    if (!WriteTextLines(report, {WindowReportFirstLine(networkName)}))
-        return "Disk Error! \r\n Cannot open Report file " + DisplayName(report);
+    const auto written = WriteTextLines(report, {WindowReportFirstLine(networkName)});
+    if (!written.ok())
+        return "Disk Error! \r\n Cannot open Report file " + DisplayName(report) + "\r\n" +
+               platform::WriteFailureReason(written);
     return {};
 }
 
@@ -78,8 +80,10 @@ std::string ClearReportFile(const std::filesystem::path& report, std::string_vie
     if (HoldsSomethingElse(report))
         return " Cannot Clear Report file " + DisplayName(report) + NotAReportReason() +
                "\r\nNothing was cleared.";
-    if (!WriteTextLines(report, {WindowReportFirstLine(networkName)}))
-        return "Disk Error! \r\n Cannot Clear Report file " + DisplayName(report);
+    const auto written = WriteTextLines(report, {WindowReportFirstLine(networkName)});
+    if (!written.ok())
+        return "Disk Error! \r\n Cannot Clear Report file " + DisplayName(report) + "\r\n" +
+               platform::WriteFailureReason(written);
     return {};
 }
 
@@ -100,7 +104,8 @@ std::string AppendToReport(const std::filesystem::path& report, std::string_view
     }
     if (bytes.empty()) bytes = Encoded({ResultReportFirstLine(networkName)});
     bytes += Encoded(lines);
-    if (!platform::WriteFileAtomically(report, bytes).ok()) return failure;
+    const auto written = platform::WriteFileAtomically(report, bytes);
+    if (!written.ok()) return failure + "\r\n" + platform::WriteFailureReason(written);
     return {};
 }
 
@@ -113,8 +118,9 @@ bool ReadReportLines(const std::filesystem::path& report, std::vector<std::strin
     return true;
 }
 
-bool WriteTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
-    return platform::WriteFileAtomically(file, Encoded(lines)).ok();
+platform::FileWriteResult WriteTextLines(const std::filesystem::path& file,
+                                         const std::vector<std::string>& lines) {
+    return platform::WriteFileAtomically(file, Encoded(lines));
 }
 
 } // namespace tovo::simulation

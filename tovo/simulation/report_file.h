@@ -7,6 +7,8 @@
 // case and the base name is kept as it is ("Roads.NET" gives "Roads.txt").
 // Dots in folder names do not count as extensions.
 
+#include "platform/files/atomic_write.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -45,7 +47,7 @@ namespace tovo::simulation {
 [[nodiscard]] bool ReadReportLines(const std::filesystem::path& report,
                                    std::vector<std::string>& lines);
 /// Writes UTF-8 lines as a Windows-1252 CR LF text file (atomically).
-[[nodiscard]] bool WriteTextLines(const std::filesystem::path& file,
-                                  const std::vector<std::string>& lines);
+[[nodiscard]] platform::FileWriteResult WriteTextLines(const std::filesystem::path& file,
+                                                       const std::vector<std::string>& lines);
 
 } // namespace tovo::simulation

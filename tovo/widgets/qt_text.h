@@ -21,9 +21,10 @@ inline std::string ToUtf8(const QString& text) {
 inline std::filesystem::path PathOf(const QString& fileName) {
     return std::filesystem::path(fileName.toStdU16String());
 }
-/// A stored Windows-1252 name for display.
+/// A stored Windows-1252 name for display; its control characters show as
+/// the replacement character.
 inline QString FromStored(std::string_view bytes) {
-    return FromUtf8(platform::DecodeWindows1252(bytes));
+    return FromUtf8(platform::DecodeWindows1252ForDisplay(bytes));
 }
 /// Display text to store, cut to `maxLength` bytes.
 inline std::string ToStored(const QString& text, std::size_t maxLength) {

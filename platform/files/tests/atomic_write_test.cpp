@@ -130,5 +130,26 @@ TEST(WriteFileAtomically, RefusesDirectoryAsTarget) {
     EXPECT_TRUE(std::filesystem::is_directory(directory.path() / "sub"));
 }
 
+TEST(WriteFileAtomically, FailuresSayWhyFromTheSystemError) {
+    testing::TemporaryDirectory directory;
+    std::filesystem::create_directory(directory.path() / "sub");
+    EXPECT_EQ(WriteFailureReason(WriteFileAtomically(directory.path() / "sub", "x")),
+              "The target is not a regular file.");
+    EXPECT_EQ(WriteFailureReason(WriteFileAtomically(directory.path() / "no" / "a.net", "x")),
+              "The folder does not exist.");
+    EXPECT_EQ(WriteFailureReason(WriteFileAtomically(directory.path() / "b.net", "x")), "");
+    // Errors a test cannot provoke portably, as the system reports them.
+    const std::pair<int, std::string> errors[] = {
+        {ENOSPC, "The disk is full."},
+        {EROFS, "The disk is read-only."},
+        {EACCES, "Permission denied: the folder or the file is read-only."},
+        {EIO, "Input/output error."},
+    };
+    for (const auto& [code, reason] : errors) {
+        const FileWriteResult failed{FileWriteStage::Write, {code, std::generic_category()}, {}};
+        EXPECT_EQ(WriteFailureReason(failed), reason) << code;
+    }
+}
+
 } // namespace
 } // namespace platform

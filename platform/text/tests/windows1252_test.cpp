@@ -21,6 +21,11 @@ TEST(Windows1252, MapsTheEuroSignAndLatinLetters) {
     EXPECT_EQ(DecodeWindows1252("\x81"), "\xC2\x81");
 }
 
+TEST(Windows1252, DisplayShowsControlsAsTheReplacementCharacter) {
+    EXPECT_EQ(DecodeWindows1252ForDisplay("a\x1b[2J\t\x7f\x81\x80\xe9"),
+              "a\xEF\xBF\xBD[2J\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xE2\x82\xAC\xC3\xA9");
+}
+
 TEST(Windows1252, RefusesWhatItCannotEncode) {
     for (const char* text : {"\xCE\xB1",         // Greek alpha
                              "\xE2\x88\x9A",     // square root sign

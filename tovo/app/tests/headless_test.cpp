@@ -1,5 +1,7 @@
 #include "tovo/app/headless.h"
 
+#include "tovo/network/network_files.h"
+
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -36,6 +38,17 @@ TEST_F(HeadlessTest, InfoDescribesAKrackPlotFile) {
                           "Point 1: \"Z\xC3\xBCrich\" (1, 4)\nPoint 2: \"B\" (3, 2)\n");
 }
 
+TEST_F(HeadlessTest, InfoEscapesControlCharactersOfNames) {
+    network::NetRecord net;
+    net.SetType(network::NetType::UndirNet);
+    net.AddPointAt(1, 2, network::Palette{});
+    net.Point(1).name = "a\x1b[2J\nb";
+    ASSERT_EQ(network::SaveNetworkFile(Path("escape.net"), net), "");
+    EXPECT_EQ(RunCommand(ShowInfo{Path("escape.net")}, out_, err_), kExitSuccess) << err_.str();
+    EXPECT_NE(out_.str().find("Point 1: \"a\\x1B[2J\\x0Ab\" (1, 2)\n"), std::string::npos)
+        << out_.str();
+}
+
 TEST_F(HeadlessTest, BadFilesAndFormatsExitWithTwo) {
     Write("bad.net", "not a network");
     Write("ok.kp", "1\n0 0 A\n0\n");
@@ -54,6 +67,22 @@ TEST_F(HeadlessTest, BadFilesAndFormatsExitWithTwo) {
         err_.str({});
         EXPECT_EQ(RunCommand(command, out_, err_), kExitBadInput) << message;
         EXPECT_EQ(err_.str().rfind(message, 0), 0u) << err_.str();
+    }
+}
+
+TEST_F(HeadlessTest, AFailedSaveSaysWhy) {
+    Write("ok.kp", "1\n0 0 A\n0\n");
+    std::filesystem::create_directory(Path("folder.net"));
+    const std::pair<std::string, std::string_view> cases[] = {
+        {Path("missing/out.net"), "The folder does not exist."},
+        {Path("missing/out.txt"), "The folder does not exist."},
+        {Path("folder.net"), "The target is not a regular file."},
+    };
+    for (const auto& [target, reason] : cases) {
+        err_.str({});
+        EXPECT_EQ(RunCommand(Convert{Path("ok.kp"), target}, out_, err_), kExitBadInput);
+        // The reason closes the message, on a line of its own.
+        EXPECT_TRUE(err_.str().ends_with("\n" + std::string(reason) + "\n")) << err_.str();
     }
 }
 

@@ -74,5 +74,18 @@ TEST_F(RunProperties, RefusalsAndBadArgumentsExitWithTwo) {
     EXPECT_NE(FindProcedure("spanning-tree")->family, Family::Properties);
 }
 
+TEST_F(RunProperties, NamesFromTheFileAndArgumentsReachTheTerminalEscaped) {
+    auto net = MakeNet(NetType::UndirNet, 2, {{1, 2, 1}}, "pair");
+    net.Point(1).name = "\x1b[2J\x1b]0;x\x07";
+    const std::string file = (directory_ / "pair.net").string();
+    ASSERT_EQ(network::SaveNetworkFile(file, net), "");
+    EXPECT_EQ(Run({"info", file}), 0);
+    EXPECT_THAT(out_.str(), HasSubstr("\\x1B[2J\\x1B]0;x\\x07"));
+    EXPECT_EQ(out_.str().find('\x1b'), std::string::npos);
+    EXPECT_EQ(Run({"\x1b[2Jdensity", file}), 2);
+    EXPECT_THAT(err_.str(), HasSubstr("Unknown procedure \"\\x1B[2Jdensity\"."));
+    EXPECT_EQ(err_.str().find('\x1b'), std::string::npos);
+}
+
 } // namespace
 } // namespace tovo::cli

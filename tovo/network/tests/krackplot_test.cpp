@@ -60,12 +60,14 @@ TEST(KrackPlot, BadFilesGiveTheWarning) {
         {"0\n", header},
         {"256\n", header},
         {"-3\n", header},
-        {"2\n1 1 a\n2 2 b\n00\n", header},       // too few lines
-        {"2\n!nc !nl\n00\n", header},            // one matrix line missing
-        {"2\n1 1 a\n2 2 b\n00\n0\n", load},      // short matrix line
-        {"2\n1 one a\n2 2 b\n00\n00\n", load},   // coordinate not a number
-        {"2\n1 1e300 a\n2 2 b\n00\n00\n", load}, // coordinate out of range
-        {"2\n1\n2 2 b\n00\n00\n", load},         // coordinate missing
+        {"2\n1 1 a\n2 2 b\n00\n", header},               // too few lines
+        {"2\n!nc !nl\n00\n", header},                    // one matrix line missing
+        {"3\n!nc !nl\n011\n101\narrows=n\n", header},    // the arrows line is no row
+        {"2\n1 1 a\n2 2 b\n01\narrows=y\n10\n", header}, // nor is it before the last
+        {"2\n1 1 a\n2 2 b\n00\n0\n", load},              // short matrix line
+        {"2\n1 one a\n2 2 b\n00\n00\n", load},           // coordinate not a number
+        {"2\n1 1e300 a\n2 2 b\n00\n00\n", load},         // coordinate out of range
+        {"2\n1\n2 2 b\n00\n00\n", load},                 // coordinate missing
     };
     for (const auto& [text, message] : cases) {
         const auto result = Read(text);

@@ -126,6 +126,13 @@ std::string Nested(int depth) {
     return file;
 }
 
+/// Nested(depth) with every sub-network closed.
+std::string NestedAndClosed(int depth) {
+    std::string file = Nested(depth);
+    for (int level = 0; level < depth; ++level) file += EndSubNet();
+    return file;
+}
+
 std::vector<HostileFile> HostileFiles() {
     const std::string name(kFileName);
     const std::string header = InvalidHeaderMessage(name);
@@ -163,7 +170,13 @@ std::vector<HostileFile> HostileFiles() {
              Arc(1, 2).Bytes() + BeginSubNet() + TwoPoints() + EndSubNet(),
          file},
         {"begin record at the end", pointsOnly + Arc(1, 2).Bytes() + BeginSubNet(), file},
-        {"nesting too deep", Nested(33), file},
+        {"nesting too deep", NestedAndClosed(33), file},
+        {"close record at the top level hiding garbage",
+         pointsOnly + Arc(1, 2).Bytes() + EndSubNet() + RecordWriter(9).Bytes(), file},
+        {"close record at the top level", pointsOnly + EndSubNet(), file},
+        {"one close record too many", NestedAndClosed(2) + EndSubNet(), file},
+        {"sub-network still open at the end", Nested(1), file},
+        {"inner sub-network closed, outer still open", Nested(2) + EndSubNet(), file},
         {"bad header inside a sub-network",
          pointsOnly + Arc(1, 2).Bytes() + BeginSubNet() + Header(7, 0).Bytes(), header},
         {"bad arc two levels down",
@@ -180,7 +193,7 @@ TEST(NetFile, HostileFilesGiveOneWarningAndNoNetwork) {
 }
 
 TEST(NetFile, NestingUpToTheLimitIsRead) {
-    const auto result = Read(Nested(32));
+    const auto result = Read(NestedAndClosed(32));
     ASSERT_TRUE(result.ok()) << result.message;
     const NetRecord* level = &*result.network;
     int depth = 0;
@@ -192,9 +205,12 @@ TEST(NetFile, NestingUpToTheLimitIsRead) {
     EXPECT_EQ(depth, 32);
 }
 
-TEST(NetFile, MissingEndRecordsAtTheEndOfTheFileAreAccepted) {
-    const auto result = Read(Nested(2));
+TEST(NetFile, ArcsAfterAClosedSubNetworkBelongToItsParent) {
+    const auto result = Read(TwoPoints() + Arc(1, 2).Bytes() + BeginSubNet() + TwoPoints() +
+                             EndSubNet() + Arc(2, 1).Bytes());
     ASSERT_TRUE(result.ok()) << result.message;
+    EXPECT_NE(result.network->FindEdge(1, 2)->subNet, nullptr);
+    EXPECT_NE(result.network->FindEdge(2, 1), nullptr);
 }
 
 TEST(NetFile, OutOfRangeFieldsAreMended) {

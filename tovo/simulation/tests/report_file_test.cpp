@@ -87,12 +87,13 @@ TEST_F(ReportFileTest, ClearLeavesOnlyTheFirstLineAndEnsureKeepsAnExistingReport
 
 TEST_F(ReportFileTest, FailuresAreReportedWithTheFileName) {
     const fs::path report = dir / "missing-folder" / "Roads.txt";
+    const std::string why = "\r\nThe folder does not exist.";
     EXPECT_EQ(AppendToReport(report, "Roads", {"x"}),
-              " Cannot append Result text to " + report.string());
+              " Cannot append Result text to " + report.string() + why);
     EXPECT_EQ(ClearReportFile(report, "Roads"),
-              "Disk Error! \r\n Cannot Clear Report file " + report.string());
+              "Disk Error! \r\n Cannot Clear Report file " + report.string() + why);
     EXPECT_EQ(EnsureReportFile(report, "Roads"),
-              "Disk Error! \r\n Cannot open Report file " + report.string());
+              "Disk Error! \r\n Cannot open Report file " + report.string() + why);
 }
 
 } // namespace
