@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPolygonF>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -90,12 +91,19 @@ std::vector<platform::RecordedCall> Record(Dessin& d, const plotane::ui::RedrawP
     return recorder.Calls();
 }
 
-// The floor: the recorded polylines and lines straight to a QPainter.
-QImage RawReplay(const std::vector<platform::RecordedCall>& calls, int side) {
+// The floor: the recorded polylines and lines straight to a QPainter. `smooth`
+// draws them as the Qt canvas does on the screen image: antialiased, pixel
+// centres at half pixels, square ends on one-pixel lines, round ones on wider
+// lines, round joins. Without it, aliased as a second reference.
+QImage RawReplay(const std::vector<platform::RecordedCall>& calls, int side, bool smooth) {
     QImage image(side, side, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    std::vector<QPoint> points;
+    if (smooth) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(0.5, 0.5);
+    }
+    QPolygonF points;
     platform::Pen pen{.colour = 0xFFFFFFFF};
     for (const platform::RecordedCall& call : calls) {
         if (call.kind != platform::CallKind::Polyline && call.kind != platform::CallKind::Line)
@@ -104,12 +112,13 @@ QImage RawReplay(const std::vector<platform::RecordedCall>& calls, int side) {
             pen = call.pen;
             QPen q(platform::ToQColor(pen.colour));
             q.setWidth(std::max(1, pen.width));
-            q.setCapStyle(pen.width > 1 ? Qt::RoundCap : Qt::FlatCap);
+            q.setCapStyle(pen.width > 1 ? Qt::RoundCap : (smooth ? Qt::SquareCap : Qt::FlatCap));
+            q.setJoinStyle(Qt::RoundJoin);
             painter.setPen(q);
         }
         points.clear();
-        for (const auto& p : call.points) points.emplace_back(p.x, p.y);
-        painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+        for (const auto& p : call.points) points.append(QPointF(p.x, p.y));
+        painter.drawPolyline(points);
     }
     painter.end();
     return image;
@@ -121,11 +130,11 @@ void BM_FamilleDeriveePrimitive(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Redraw(d, pipeline));
 }
 
-void BM_RawQPainter(benchmark::State& state) {
+void BM_RawQPainter(benchmark::State& state, bool smooth) {
     Dessin d = MakeDessin(false);
     const auto calls = Record(d, KindsOnly());
     const int side = ImageSide(d);
-    for (auto _ : state) benchmark::DoNotOptimize(RawReplay(calls, side));
+    for (auto _ : state) benchmark::DoNotOptimize(RawReplay(calls, side, smooth));
 }
 
 void BM_DessinLourd(benchmark::State& state) {
@@ -135,7 +144,8 @@ void BM_DessinLourd(benchmark::State& state) {
 }
 
 BENCHMARK(BM_FamilleDeriveePrimitive)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawQPainter)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RawQPainter, antialiased, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RawQPainter, aliased, false)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DessinLourd)->Unit(benchmark::kMillisecond);
 
 double CpuMilliseconds() {
@@ -158,8 +168,9 @@ void PrintComparison() {
     const auto calls = Record(d, pipeline);
     const int side = ImageSide(d);
     const double kinds = MillisecondsPerRun([&] { (void)Redraw(d, pipeline); });
-    const double floor = MillisecondsPerRun([&] { (void)RawReplay(calls, side); });
-    const double blank = MillisecondsPerRun([&] { (void)RawReplay({}, side); });
+    const double floor = MillisecondsPerRun([&] { (void)RawReplay(calls, side, true); });
+    const double aliased = MillisecondsPerRun([&] { (void)RawReplay(calls, side, false); });
+    const double blank = MillisecondsPerRun([&] { (void)RawReplay({}, side, true); });
     // Each kind alone, to see where the time goes.
     Dessin famille = MakeDessin(false);
     famille.derivee = {};
@@ -179,11 +190,12 @@ void PrintComparison() {
     std::printf("Default frame, image %d px, %zu primitives (processor time per redraw):\n"
                 "  family of 11, derivative, primitive   %7.2f ms\n"
                 "  raw QPainter, same polylines          %7.2f ms   ratio %.2f\n"
+                "  the same, aliased                     %7.2f ms   ratio %.2f\n"
                 "  (blank image alone                    %7.2f ms)\n"
                 "  family alone %.2f ms, derivative alone %.2f ms, primitive alone %.2f ms\n"
                 "  ten functions with them, all steps    %7.2f ms\n",
-                side, calls.size(), kinds, floor, kinds / floor, blank, familyOnly, derivativeOnly,
-                primitiveOnly, heavy);
+                side, calls.size(), kinds, floor, kinds / floor, aliased, kinds / aliased, blank,
+                familyOnly, derivativeOnly, primitiveOnly, heavy);
 }
 
 } // namespace

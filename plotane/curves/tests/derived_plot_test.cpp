@@ -85,6 +85,47 @@ TEST_F(DerivedPlot, PrimitiveOfTwoXFollowsXSquaredPlusOneFromItsPointWhereverItI
     }
 }
 
+TEST_F(DerivedPlot, PrimitivesFollowTheirClosedFormsToThePixel) {
+    const struct {
+        const char* f;
+        const char* x0;
+        const char* y0;
+        double (*primitive)(double);
+    } cases[] = {
+        {"cos(x)", "0", "0", [](double x) { return std::sin(x); }},
+        {"exp(x)", "0", "1", [](double x) { return std::exp(x); }},
+        {"x/abs(x)", "-5", "5", [](double x) { return std::abs(x); }},
+        // Jumps of f at every integer.
+        {"int(x)", "0", "0",
+         [](double x) {
+             const double k = std::floor(x);
+             return k * (k - 1) / 2 + k * (x - k);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.f);
+        drawing.canvas.Clear();
+        DrawPrimitive(drawing.Painter(), {.Expression = c.f, .X = c.x0, .Y = c.y0});
+        ExpectOnCurve(c.primitive, 1);
+    }
+}
+
+TEST_F(DerivedPlot, SteepPrimitiveReachesTheWindowsLowerAndUpperEdges) {
+    DrawPrimitive(drawing.Painter(), {.Expression = "1/cos(x)^2", .X = "0", .Y = "0"});
+    ExpectOnCurve([](double x) { return std::tan(x); }, 1);
+    int top = 1 << 20;
+    int bottom = -1;
+    for (const auto& stroke : drawing.Strokes()) {
+        for (const Point& v : stroke) {
+            top = std::min(top, v.y);
+            bottom = std::max(bottom, v.y);
+        }
+    }
+    const frame::FrameMapping map = drawing.Map();
+    EXPECT_LE(top, map.WorldToPixelY(6.5) + 1);
+    EXPECT_GE(bottom, map.WorldToPixelY(-6.5) - 1);
+}
+
 TEST_F(DerivedPlot, PrimitiveFromAnUnusablePointOrFormulaDrawsNothing) {
     const Primitive cases[] = {
         {.Expression = "2x", .X = "a", .Y = "1"},     {.Expression = "2x", .X = "0", .Y = ""},
