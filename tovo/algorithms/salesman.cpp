@@ -204,7 +204,8 @@ ProcedureResult RunSalesman(network::NetRecord& net, int source, const ReportClo
     } else if (search.stopped) {
         report.Line("    Procedure terminated!  Cycle  Found. ");
     } else {
-        WriteCycle(report, search.cyclesFound, search.bestCycle, search.bestWeight);
+        // A cycle is printed only when it beats every earlier one, so the last
+        // block above is already the best: it is not printed a second time.
         report.Complete();
     }
     for (std::size_t i = 1; i < search.bestCycle.size(); ++i)

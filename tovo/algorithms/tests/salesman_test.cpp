@@ -1,5 +1,6 @@
 #include "tovo/algorithms/salesman.h"
 
+#include "tovo/network/text_format.h"
 #include "tovo/testing/networks.h"
 #include "tovo/testing/report_lines.h"
 
@@ -9,6 +10,8 @@
 #include <algorithm>
 #include <numeric>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace tovo::algorithms {
 namespace {
@@ -63,18 +66,42 @@ TEST(Salesman, CompleteSearchFindsTheOptimalTour) {
     }
 }
 
-TEST(Salesman, ReportPrintsEachBetterCycleThenTheBestAgain) {
+TEST(Salesman, ReportPrintsEachBetterCycleOnceEndingWithTheBest) {
     auto net =
         MakeNet(NetType::UndirNet, 4, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 1, 1}, {1, 3, 5}});
     const ProcedureResult result = RunSalesman(net, 1, kFixedClock);
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(result.lines.at(1), "            Salesman problem");
     const auto body = Body(result.lines);
-    EXPECT_THAT(body, ElementsAre("", "    Source = 1", "    Counter = 1", "     Cycle :",
-                                  "     1, 4, 3, 2, 1.", "    Weight of the Cycle =  4",
-                                  "    Counter = 1", "     Cycle :", "     1, 4, 3, 2, 1.",
+    EXPECT_THAT(body, ElementsAre("", "    Source = 1", "    Counter = 1",
+                                  "     Cycle :", "     1, 4, 3, 2, 1.",
                                   "    Weight of the Cycle =  4", "    Procedure complete. "));
     EXPECT_EQ(result.highlights.size(), 4u);
+}
+
+TEST(Salesman, SeveralImprovingCyclesAreEachListedOnceInOrder) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 20; ++round) {
+        auto net = CompleteDirNet(7, random);
+        const ProcedureResult result = RunSalesman(net, 1, kFixedClock);
+        const auto body = Body(result.lines);
+        std::vector<std::string> counters;
+        std::vector<std::string> weights;
+        for (const auto& line : body) {
+            if (line.starts_with("    Counter = ")) counters.push_back(line);
+            if (line.starts_with("    Weight of the Cycle =  ")) weights.push_back(line);
+        }
+        if (counters.size() < 2) continue;
+        SCOPED_TRACE(round);
+        for (std::size_t k = 0; k < counters.size(); ++k)
+            EXPECT_EQ(counters[k], "    Counter = " + std::to_string(k + 1));
+        ASSERT_EQ(weights.size(), counters.size());
+        EXPECT_EQ(weights.back(), "    Weight of the Cycle =  " +
+                                      network::FormatReal(SolveSalesman(net, 1).bestWeight));
+        EXPECT_EQ(body.back(), "    Procedure complete. ");
+        return;
+    }
+    FAIL() << "no network needed more than one cycle";
 }
 
 TEST(Salesman, StopEndsWithTheTerminatedLines) {
