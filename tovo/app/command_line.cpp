@@ -48,37 +48,28 @@ Command ParseCommandLine(std::span<const std::string_view> arguments) {
     return UsageError{"Unknown option " + std::string(option) + ". Try tovo --help."};
 }
 
-// The help's paragraphs end before this column.
-constexpr std::size_t kHelpWidth = 77;
-
 std::string HelpText() {
     return "Usage: tovo [FILE...]\n"
            "       tovo --convert INPUT OUTPUT\n"
            "       tovo --info FILE\n"
-           "       tovo --run PROCEDURE FILE [--from N] [--to N] [--k N] [--iterations N]\n"
-           "                                 [--show N] [--max-nodes N]\n"
+           "       tovo --run PROCEDURE FILE [OPTION...]\n"
            "       tovo --help\n"
            "\n"
            "Without options tovo opens the network files named (.net, .kp) in windows.\n"
            "\n"
-           "Options:\n"
-           "  --convert INPUT OUTPUT  Convert a network between the formats chosen by the\n"
-           "                          file extensions: .net (network file), .kp (KrackPlot\n"
-           "                          text) and, for OUTPUT only, .txt (arc list).\n"
-           "                          OUTPUT is replaced if it exists.\n"
-           "  --info FILE             Print the network type, the number of points and of\n"
-           "                          edges, and each point's number, name and position.\n" +
-           cli::Wrap(
-               "  --run PROCEDURE FILE    ",
-               "Run a procedure on the network and print its result text. PROCEDURE is " +
-                   cli::JoinWithOr(cli::CommandNames(algorithms::Family::Paths)) +
-                   ". --from and --to name the source and sink points; --k (1-99), "
-                   "--iterations (100-10000) and --show (1-K) set the k shortest paths "
-                   "search; --max-nodes N stops an exhaustive search (salesman, Hamiltonian paths "
-                   "and cycles, automorphisms, cliques, point cover, colouring) after N "
-                   "steps.",
-               kHelpWidth) +
-           "  --help, -h              Print this help.\n"
+           "Commands:\n"
+           "  --convert INPUT OUTPUT    Convert a network between the formats chosen by the\n"
+           "                            file extensions: .net (network file), .kp\n"
+           "                            (KrackPlot text) and, for OUTPUT only, .txt (arc\n"
+           "                            list). OUTPUT is replaced if it exists.\n"
+           "  --info FILE               Print the network type, the number of points and\n"
+           "                            of edges, and each point's number, name and\n"
+           "                            position.\n"
+           "  --run PROCEDURE FILE      Run a procedure on the network and print its\n"
+           "                            result text; the options below go after PROCEDURE.\n"
+           "  --help, -h                Print this help.\n"
+           "\n" +
+           cli::RunHelp() +
            "\n"
            "Exit status: 0 on success, 2 for bad input or usage, 3 when --max-nodes stopped\n"
            "a search (what it found is printed first), 1 for an internal failure.\n";

@@ -2,9 +2,7 @@
 
 #include "platform/text/terminal_text.h"
 #include "platform/text/windows1252.h"
-#include "tovo/network/net_record.h"
-
-#include <new>
+#include "tovo/algorithms/catalogue/procedure_catalogue.h"
 
 namespace tovo::cli {
 
@@ -27,9 +25,7 @@ std::string MessageForTerminal(std::string_view text) {
 }
 
 std::string InternalFailureMessage(const std::exception& error) {
-    if (dynamic_cast<const std::bad_alloc*>(&error))
-        return std::string(network::kOutOfMemoryMessage);
-    return "Internal failure: " + std::string(error.what());
+    return algorithms::InternalFailureMessage(error);
 }
 
 } // namespace tovo::cli

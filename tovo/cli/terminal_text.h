@@ -18,7 +18,7 @@ namespace tovo::cli {
 /// blanks and line ends that pad its end; other controls escaped.
 [[nodiscard]] std::string MessageForTerminal(std::string_view text);
 
-/// What the program says when it fails inside, whatever the command.
+/// What the program says when it fails inside, the same words as its windows.
 [[nodiscard]] std::string InternalFailureMessage(const std::exception& error);
 
 } // namespace tovo::cli

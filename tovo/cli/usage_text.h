@@ -17,6 +17,11 @@ namespace tovo::cli {
 /// The usage printed after a bad `tovo --run` command line.
 [[nodiscard]] std::string RunUsage();
 
+/// The part of `tovo --help` about --run: every procedure it takes, grouped
+/// by kind, one line each with the options it takes, then every option with
+/// what it sets and its range.
+[[nodiscard]] std::string RunHelp();
+
 /// "a, b, c or d".
 [[nodiscard]] std::string JoinWithOr(const std::vector<std::string_view>& words);
 

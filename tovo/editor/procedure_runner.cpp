@@ -102,7 +102,7 @@ void RunHeld(const ProcedureInfo& procedure, ProcedureRequest request,
             if (progress) progress->Advance();
             return run(steps);
         };
-        result = procedure.run(context.editor.Shown(), request);
+        result = algorithms::RunReportingFailure(procedure, context.editor.Shown(), request);
         if (result.ok()) WriteLines(form, result.lines);
     }
     if (!result.ok()) {
@@ -124,11 +124,11 @@ void Run(const ProcedureInfo& procedure, ProcedureRequest request,
     if (procedure.editsNetwork) {
         // Kept as an edit: an undo copy is taken first.
         context.editor.Edit([&](network::NetRecord& net) {
-            result = procedure.run(net, request);
+            result = algorithms::RunReportingFailure(procedure, net, request);
             return result.ok();
         });
     } else {
-        result = procedure.run(context.editor.Shown(), request);
+        result = algorithms::RunReportingFailure(procedure, context.editor.Shown(), request);
     }
     Present(result, context);
 }

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 #include <stdexcept>
 
 namespace tovo::algorithms {
@@ -155,25 +156,49 @@ ProcedureResult Scaling(NetRecord& net, const Request& r) {
 // --- the tables ------------------------------------------------------------------
 
 constexpr std::array<OptionSpec, 10> kOptions{{
-    {.id = O::From, .name = "--from", .value = "N", .low = 1, .high = network::kMaxPoints},
-    {.id = O::To, .name = "--to", .value = "N", .low = 1, .high = network::kMaxPoints},
-    {.id = O::K, .name = "--k", .value = "N", .low = 1, .high = kMaxK},
+    {.id = O::From,
+     .name = "--from",
+     .value = "N",
+     .help = "the source point",
+     .low = 1,
+     .high = network::kMaxPoints},
+    {.id = O::To,
+     .name = "--to",
+     .value = "N",
+     .help = "the sink point",
+     .low = 1,
+     .high = network::kMaxPoints},
+    {.id = O::K, .name = "--k", .value = "N", .help = "how many paths", .low = 1, .high = kMaxK},
     {.id = O::KIterations,
      .name = "--iterations",
      .value = "N",
+     .help = "the most iterations of the search",
      .low = kMinIterations,
      .high = kMaxIterations},
-    {.id = O::ShowPath, .name = "--show", .value = "N", .low = 1, .high = kMaxK, .notAbove = O::K},
-    {.id = O::MaxNodes, .name = "--max-nodes", .value = "N", .low = 1, .high = 1'000'000'000'000LL},
+    {.id = O::ShowPath,
+     .name = "--show",
+     .value = "N",
+     .help = "the path whose points are printed, at most --k",
+     .low = 1,
+     .high = kMaxK,
+     .notAbove = O::K},
+    {.id = O::MaxNodes,
+     .name = "--max-nodes",
+     .value = "N",
+     .help = "stops a long search after this many steps (exit status 3)",
+     .low = 1,
+     .high = 1'000'000'000'000LL},
     {.id = O::Steps,
      .name = "--steps",
      .value = "N",
+     .help = "how many transitions to fire; by default one per --fire item, or 1",
      .low = 0,
      .high = simulation::kMaxPetriSteps,
      .expected = "a whole number from 0 to 1000000 is expected"},
     {.id = O::Fire,
      .name = "--fire",
      .value = "T1,T2,...",
+     .help = "the transitions fired first, in order; then the lowest enabled one",
      .low = 1,
      .high = network::kMaxPoints,
      .expected = "point numbers 1 to 255 separated by commas are expected",
@@ -182,6 +207,7 @@ constexpr std::array<OptionSpec, 10> kOptions{{
     {.id = O::ScalingIterations,
      .name = "--iterations",
      .value = "N",
+     .help = "the most iterations of the scaling",
      .low = simulation::kMinFreemanIterations,
      .high = simulation::kMaxFreemanIterations,
      .step = simulation::kFreemanIterationStep,
@@ -189,6 +215,7 @@ constexpr std::array<OptionSpec, 10> kOptions{{
     {.id = O::Precision,
      .name = "--precision",
      .value = "LEVEL",
+     .help = "the precision: level 1 is 0.1, each level a tenth of the one before",
      .low = simulation::kMinPrecisionLevel,
      .high = simulation::kMaxPrecisionLevel,
      .expected = "a level from 1 (0.1) to 5 (0.00001) is expected"},
@@ -495,6 +522,21 @@ std::string_view DisplayName(const ProcedureInfo& procedure) {
     std::string_view text = procedure.menuText;
     while (text.ends_with(' ')) text.remove_suffix(1);
     return text;
+}
+
+std::string InternalFailureMessage(const std::exception& error) {
+    if (dynamic_cast<const std::bad_alloc*>(&error))
+        return std::string(kInternalFailure) + std::string(network::kOutOfMemoryMessage);
+    return std::string(kInternalFailure) + error.what();
+}
+
+ProcedureResult RunReportingFailure(const ProcedureInfo& procedure, NetRecord& net,
+                                    const ProcedureRequest& request) {
+    try {
+        return procedure.run(net, request);
+    } catch (const std::exception& error) {
+        return Refusal(InternalFailureMessage(error));
+    }
 }
 
 } // namespace tovo::algorithms

@@ -11,6 +11,7 @@
 #include "tovo/network/net_record.h"
 
 #include <cstdint>
+#include <exception>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -90,6 +91,8 @@ struct OptionSpec {
     OptionId id{};
     std::string_view name{};  ///< "--from"
     std::string_view value{}; ///< what the usage shows after the name
+    /// What the value sets, for the help; the range is added from low and high.
+    std::string_view help{};
     long long low = 0;
     long long high = 0;
     long long step = 1; ///< the value must be a multiple of it
@@ -189,5 +192,18 @@ struct ProcedureInfo {
 
 /// The menu text without its trailing blanks, for sentences.
 [[nodiscard]] std::string_view DisplayName(const ProcedureInfo& procedure);
+
+/// The first words of every message about a failure inside tovo, in the
+/// windows and on the command line alike.
+inline constexpr std::string_view kInternalFailure = "Internal failure: ";
+
+/// kInternalFailure followed by what went wrong.
+[[nodiscard]] std::string InternalFailureMessage(const std::exception& error);
+
+/// Runs the procedure; a failure inside it comes back as a refusal carrying
+/// the internal-failure message, so that a window can say so and stay open.
+[[nodiscard]] ProcedureResult RunReportingFailure(const ProcedureInfo& procedure,
+                                                  network::NetRecord& net,
+                                                  const ProcedureRequest& request);
 
 } // namespace tovo::algorithms

@@ -1,6 +1,15 @@
 #include "tovo/app/command_line.h"
 
+#include "tovo/algorithms/catalogue/procedure_catalogue.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace tovo::app {
 namespace {
@@ -39,11 +48,50 @@ TEST(CommandLine, RejectsMisuseWithASentence) {
     }
 }
 
-TEST(CommandLine, HelpNamesEveryOption) {
-    const std::string help = HelpText();
-    for (const char* option : {"--convert", "--info", "--help", "--max-nodes"})
-        EXPECT_NE(help.find(option), std::string::npos) << option;
-    EXPECT_NE(help.find("3 when --max-nodes stopped"), std::string::npos);
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+bool HasLineStartingWith(const std::vector<std::string>& lines, const std::string& start) {
+    return std::ranges::any_of(lines,
+                               [&](const std::string& line) { return line.starts_with(start); });
+}
+
+TEST(CommandLine, HelpGivesEveryCommandProcedureAndOptionALineOfItsOwn) {
+    const auto lines = LinesOf(HelpText());
+    for (const char* command : {"  --convert ", "  --info ", "  --run ", "  --help"})
+        EXPECT_TRUE(HasLineStartingWith(lines, command)) << command;
+    int procedures = 0;
+    for (const auto& procedure : algorithms::Procedures()) {
+        const std::string name(procedure.commandName);
+        if (algorithms::FindProcedure(name) == nullptr || procedure.run == nullptr) continue;
+        ++procedures;
+        EXPECT_TRUE(HasLineStartingWith(lines, "    " + name + " ")) << name;
+    }
+    EXPECT_GE(procedures, 24) << "paths, properties, petri and freeman";
+    for (const auto& option : algorithms::OptionSpecs())
+        EXPECT_TRUE(HasLineStartingWith(lines, "  " + std::string(option.name) + " "))
+            << option.name;
+    for (const auto& line : lines) EXPECT_LE(line.size(), 79u) << line;
+    EXPECT_TRUE(HasLineStartingWith(lines, "a search (what it found is printed first)"))
+        << "the status of a search stopped by --max-nodes";
+}
+
+TEST(CommandLine, ReadmeNamesEveryProcedureOfTheCommandLine) {
+    std::ifstream file(TOVO_README);
+    ASSERT_TRUE(file) << TOVO_README;
+    const std::string readme{std::istreambuf_iterator<char>(file), {}};
+    const std::string section = readme.substr(readme.find("## Command line"));
+    for (const auto& procedure : algorithms::Procedures())
+        if (!procedure.commandName.empty())
+            EXPECT_NE(section.find("`" + std::string(procedure.commandName) + "`"),
+                      std::string::npos)
+                << procedure.commandName;
+    for (const auto& option : algorithms::OptionSpecs())
+        EXPECT_NE(section.find("`" + std::string(option.name)), std::string::npos) << option.name;
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 namespace tovo::algorithms {
@@ -118,6 +120,25 @@ TEST(ProcedureCatalogue, ScalingReportsWithTheCommonHeaderAndWarnsFirstAtItsLimi
     EXPECT_EQ(result.notice, "Number of iterations is greater then 10\r\nProcedure terminated");
     EXPECT_TRUE(result.noticeFirst);
     EXPECT_NE(pair.Point(1).mark, 1.0); // the scores became the marks
+}
+
+TEST(ProcedureCatalogue, AFailureInsideAProcedureComesBackAsItsInternalFailureMessage) {
+    auto net = MakeNet(NetType::DirNet, 2, {{1, 2, 1}});
+    ProcedureInfo throwing = ProcedureOf(ProcedureId::Metrics);
+    throwing.run = [](network::NetRecord&, const ProcedureRequest&) -> ProcedureResult {
+        throw std::runtime_error("the arc table is inconsistent");
+    };
+    EXPECT_EQ(RunReportingFailure(throwing, net, {}).warning,
+              "Internal failure: the arc table is inconsistent");
+    throwing.run = [](network::NetRecord&, const ProcedureRequest&) -> ProcedureResult {
+        throw std::bad_alloc();
+    };
+    EXPECT_EQ(RunReportingFailure(throwing, net, {}).warning, "Internal failure: Out of Memory!");
+
+    const ProcedureResult normal =
+        RunReportingFailure(ProcedureOf(ProcedureId::Metrics), net, ProcedureRequest{});
+    EXPECT_TRUE(normal.ok());
+    EXPECT_FALSE(normal.lines.empty());
 }
 
 } // namespace
