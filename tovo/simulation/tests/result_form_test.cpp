@@ -1,9 +1,11 @@
+#include "tovo/simulation/report_font.h"
 #include "tovo/simulation/result_form.h"
 
 #include "platform/files/read_file.h"
 #include "tovo/testing/fake_dialogs.h"
 #include "tovo/testing/qt_environment.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -50,8 +52,23 @@ TEST_F(ResultFormTest, AMissingReportFaceFallsBackToAFixedPitchOne) {
     // Columns of the reports are lined up with blanks.
     TResultForm form("Net", "", dialogs);
     form.SetMemoFont(QFont(QStringLiteral("Courier New Cyr"), 10));
-    EXPECT_TRUE(QFontInfo(form.Memo()->font()).fixedPitch())
-        << QFontInfo(form.Memo()->font()).family().toStdString();
+    const QString family = form.Memo()->font().family();
+    EXPECT_TRUE(QFontDatabase::isFixedPitch(family)) << family.toStdString();
+    // The first installed face of the program's own, whatever else the machine has.
+    for (const QString& installed : InstalledFixedPitchFaces()) {
+        if (!QFontDatabase::hasFamily(installed)) continue;
+        EXPECT_EQ(family, installed);
+        break;
+    }
+    EXPECT_EQ(form.Memo()->font().pointSize(), 10);
+}
+
+TEST_F(ResultFormTest, AnInstalledReportFaceIsKept) {
+    const QStringList families = QFontDatabase::families();
+    if (families.isEmpty()) GTEST_SKIP() << "no font installed";
+    TResultForm form("Net", "", dialogs);
+    form.SetMemoFont(QFont(families.front(), 12));
+    EXPECT_EQ(form.Memo()->font().family(), families.front());
 }
 
 TEST_F(ResultFormTest, AddToReportAppendsTheLinesBesideTheNetwork) {
