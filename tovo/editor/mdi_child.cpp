@@ -30,6 +30,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace tovo::editor {
@@ -75,12 +76,19 @@ TMDIChild::TMDIChild(SharedState& shared, widgets::UserDialogs& dialogs,
     coordLabel_ = new QLabel(QString::fromUtf8(texts::kReady.data(), texts::kReady.size()), strip);
     coordLabel_->setObjectName(QStringLiteral("LabelCoord"));
     coordLabel_->setMinimumWidth(90);
-    statusLabel_ = new QLabel(strip);
-    statusLabel_->setObjectName(QStringLiteral("LabelStatus"));
-    for (QWidget* w : std::initializer_list<QWidget*>{resetButton_, upLevelButton_, typeLabel_,
-                                                      coordLabel_, statusLabel_})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{resetButton_, upLevelButton_, typeLabel_, coordLabel_})
         stripLayout->addWidget(w);
     stripLayout->addStretch();
+    // The prompts are whole sentences: the prompt has a line of its own
+    // across the window and wraps rather than lose its end.
+    statusLabel_ = new QLabel(this);
+    statusLabel_->setObjectName(QStringLiteral("LabelStatus"));
+    statusLabel_->setWordWrap(true);
+    statusLabel_->setContentsMargins(4, 0, 4, 2);
+    // One line is kept while no command runs, so the drawing does not jump
+    // down under the mouse when a prompt appears.
+    statusLabel_->setMinimumHeight(statusLabel_->fontMetrics().height() + 2);
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("PageControl"));
@@ -94,7 +102,9 @@ TMDIChild::TMDIChild(SharedState& shared, widgets::UserDialogs& dialogs,
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     layout->addWidget(strip);
+    layout->addWidget(statusLabel_);
     layout->addWidget(tabs_);
 
     popUp_ = new QMenu(this);
@@ -135,6 +145,7 @@ TMDIChild::TMDIChild(SharedState& shared, widgets::UserDialogs& dialogs,
     connect(surface_, &NetworkSurface::changed, this, [this] { Redraw(); });
     connect(surface_, &NetworkSurface::mouseMovedTo, this, [this](int x, int y) {
         coordLabel_->setText(QStringLiteral("(%1,%2)").arg(x, 4).arg(y, 4));
+        HoverAt({x, y});
     });
     connect(surface_, &NetworkSurface::doubleClicked, this, &TMDIChild::OnDoubleClick);
     connect(surface_, &NetworkSurface::contextMenuWanted, this, [this](const QPoint& at) {
@@ -281,9 +292,10 @@ void TMDIChild::StartPetriSimulation() {
         blink_ = std::make_unique<simulation::PetriBlinkTimer>(
             petri_, [this] { return editor_.Dragging(); },
             [this](const simulation::BlinkFrame& frame) {
-                surface_->SetInvertedPoints(frame.exclusiveOr ? frame.transitions
-                                                              : std::vector<int>{});
-            });
+                blinkFrame_ = frame;
+                ShowPetriMarks();
+            },
+            this);
     }
     Redraw();
 }
@@ -292,6 +304,8 @@ void TMDIChild::EndSimulation() {
     if (!petri_.running()) return;
     petri_.End();
     blink_.reset();
+    blinkFrame_ = {{}, false};
+    hoveredPoint_ = 0;
     surface_->SetInvertedPoints({});
     if (editor_.Prompt() == simulation::kPetriPrompt) editor_.SetPrompt(std::string(texts::kReady));
 }
@@ -301,8 +315,27 @@ bool TMDIChild::FireAt(Position at) {
     const int k = network::HitPoint(editor_.Shown(), at.x, at.y);
     if (k == 0 || !petri_.Click(editor_.Shown(), k).fired) return false;
     // Transitions no longer enabled show in their own colours at once.
-    surface_->SetInvertedPoints({});
+    blinkFrame_.exclusiveOr = false;
+    ShowPetriMarks();
     return true;
+}
+
+void TMDIChild::HoverAt(Position at) {
+    if (!petri_.running()) return;
+    const int k = network::HitPoint(editor_.Shown(), at.x, at.y);
+    if (k == hoveredPoint_) return;
+    hoveredPoint_ = k;
+    ShowPetriMarks();
+}
+
+void TMDIChild::ShowPetriMarks() {
+    std::vector<int> marked;
+    if (blinkFrame_.exclusiveOr) marked = blinkFrame_.transitions;
+    const bool overEnabled = hoveredPoint_ > 0 && petri_.enabled().test(hoveredPoint_);
+    // The transition under the mouse, the one a click fires, does not blink off.
+    if (overEnabled && std::ranges::find(marked, hoveredPoint_) == marked.end())
+        marked.push_back(hoveredPoint_);
+    surface_->SetInvertedPoints(std::move(marked));
 }
 
 void TMDIChild::ResetCommand() {

@@ -106,6 +106,11 @@ private:
     bool ReportNeedsSavedNetwork();
     /// Fires the clicked transition while a simulation runs.
     bool FireAt(Position at);
+    /// Notes the point under the mouse while a simulation runs.
+    void HoverAt(Position at);
+    /// Inverts the enabled transitions in the blink's exclusive-or phase, and
+    /// the enabled transition under the mouse whatever the phase.
+    void ShowPetriMarks();
 
     SharedState& shared_;
     widgets::UserDialogs& dialogs_;
@@ -126,6 +131,8 @@ private:
     simulation::PetriSimulation petri_;
     /// Lives only while the simulation runs; destroyed before petri_.
     std::unique_ptr<simulation::PetriBlinkTimer> blink_;
+    simulation::BlinkFrame blinkFrame_{{}, false};
+    int hoveredPoint_ = 0;
 };
 
 } // namespace tovo::editor

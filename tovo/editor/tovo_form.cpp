@@ -12,6 +12,7 @@
 #include "tovo/editor/mdi_child.h"
 #include "tovo/editor/options_dialog.h"
 #include "tovo/editor/point_dialog.h"
+#include "tovo/editor/window_placement.h"
 #include "tovo/network/net_file.h"
 #include "tovo/network/network_files.h"
 #include "tovo/simulation/freeman_options_dialog.h"
@@ -36,6 +37,9 @@
 
 namespace tovo::editor {
 namespace {
+
+/// The size a new network, Result, Report or Gantt chart window asks for.
+constexpr QSize kNewWindowSize(640, 480);
 
 using algorithms::MenuPlace;
 using algorithms::ProcedureInfo;
@@ -475,7 +479,9 @@ QMdiSubWindow* TTovoForm::AddWindow(QWidget* widget) {
     sub->setAttribute(Qt::WA_DeleteOnClose);
     connect(sub, &QObject::destroyed, this,
             [this] { QTimer::singleShot(0, this, [this] { UpdateActions(); }); });
-    sub->resize(640, 480);
+    // Placed by hand: the area's own placement may put a window partly out of sight.
+    const int others = static_cast<int>(area_->subWindowList().size()) - 1;
+    sub->setGeometry(PlaceNewWindow(area_->viewport()->size(), kNewWindowSize, others));
     sub->show();
     return sub;
 }

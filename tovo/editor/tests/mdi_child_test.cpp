@@ -6,6 +6,8 @@
 #include "tovo/testing/fake_dialogs.h"
 #include "tovo/testing/qt_environment.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -60,6 +62,29 @@ protected:
     std::unique_ptr<TMDIChild> child;
     fs::path dir;
 };
+
+TEST_F(MdiChildTest, ThePromptShowsWholeEvenInANarrowWindow) {
+    auto* prompt = child->findChild<QLabel*>("LabelStatus");
+    ASSERT_NE(prompt, nullptr);
+    const int readyHeight = prompt->height();
+    for (const int width : {640, 330}) {
+        SCOPED_TRACE(width);
+        child->resize(width, 480);
+        child->ExecuteCommand(CommandNumber::AddPoint);
+        QApplication::processEvents();
+        EXPECT_EQ(prompt->text(), "Add Point: Select Position for the point and Click");
+        // Laid out across the window, and as high as its wrapped lines need.
+        EXPECT_TRUE(child->rect().contains(prompt->geometry()));
+        const QRect needed = prompt->fontMetrics().boundingRect(prompt->contentsRect(),
+                                                                Qt::TextWordWrap, prompt->text());
+        EXPECT_LE(needed.width(), prompt->contentsRect().width());
+        EXPECT_LE(needed.height(), prompt->contentsRect().height());
+        child->ResetCommand();
+    }
+    child->resize(640, 480);
+    QApplication::processEvents();
+    EXPECT_EQ(prompt->height(), readyHeight) << "the drawing does not move when a prompt comes";
+}
 
 TEST_F(MdiChildTest, PointsAndEdgesDrawnWithTheMouseSurviveSavingAndReopening) {
     DrawPath();

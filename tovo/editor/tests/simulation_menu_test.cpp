@@ -2,12 +2,16 @@
 #include "tovo/editor/network_surface.h"
 #include "tovo/editor/tovo_form.h"
 #include "tovo/simulation/freeman_options_dialog.h"
+#include "tovo/simulation/petri_blink_timer.h"
 #include "tovo/simulation/result_form.h"
 #include "tovo/testing/procedure_window.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -33,6 +37,11 @@ network::NetRecord OneStepNet() {
 class SimulationMenuTest : public test_support::ProcedureWindowTest {
 protected:
     std::uint16_t Tokens(int k) const { return child->Editor().Shown().Point(k).tokens; }
+    void MoveMouseTo(QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, at, child->Surface()->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(child->Surface(), &move);
+    }
 };
 
 TEST_F(SimulationMenuTest, ClickingAnEnabledTransitionFiresItUntilReset) {
@@ -58,6 +67,80 @@ TEST_F(SimulationMenuTest, ClickingAnEnabledTransitionFiresItUntilReset) {
     EXPECT_FALSE(child->SimulationRunning());
     EXPECT_EQ(child->StatusPrompt(), "Ready");
     EXPECT_TRUE(dialogs.warnings.empty());
+}
+
+TEST_F(SimulationMenuTest, TokensCanBeShownDuringTheRunAndFollowEachFiring) {
+    Open(OneStepNet());
+    frame.Action("Procedure Ordinary Petri Net")->trigger();
+    ASSERT_TRUE(child->SimulationRunning());
+    QAction* showTokens = frame.Action("ShowTokens");
+    EXPECT_TRUE(showTokens->isEnabled());
+    EXPECT_EQ(showTokens->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    child->Surface()->setFocus();
+    QTest::keyClick(child->Surface(), Qt::Key_K, Qt::ControlModifier);
+    ASSERT_TRUE(child->Editor().Shown().viewFlags.tokens) << "Ctrl+K shows the tokens";
+    EXPECT_TRUE(child->SimulationRunning()) << "showing them does not end the run";
+    EXPECT_TRUE(showTokens->isEnabled());
+    EXPECT_TRUE(showTokens->isChecked());
+
+    // The drawing on screen shows the counts as they are after each firing.
+    const auto screen = [this] { return child->Surface()->grab(QRect(0, 0, 400, 120)).toImage(); };
+    const auto drawn = [this] {
+        return child->Surface()->Render(400, 120).convertToFormat(QImage::Format_RGB32);
+    };
+    auto* blink = child->findChild<simulation::PetriBlinkTimer*>();
+    ASSERT_NE(blink, nullptr);
+    blink->timer()->stop();
+    child->Surface()->SetInvertedPoints({});
+    QApplication::processEvents();
+    const QImage before = drawn();
+    EXPECT_EQ(screen().convertToFormat(QImage::Format_RGB32), before);
+    Click(2);
+    ASSERT_EQ(Tokens(3), 1);
+    QApplication::processEvents();
+    const QImage after = drawn();
+    EXPECT_NE(after, before) << "the labels 1/0 became 0/1";
+    child->Surface()->SetInvertedPoints({}); // the blink aside
+    EXPECT_EQ(screen().convertToFormat(QImage::Format_RGB32), after);
+}
+
+TEST_F(SimulationMenuTest, TheEnabledTransitionUnderTheMouseStaysMarkedThroughTheBlink) {
+    Open(OneStepNet());
+    frame.Action("Procedure Ordinary Petri Net")->trigger();
+    ASSERT_TRUE(child->SimulationRunning());
+    auto* blink = child->findChild<simulation::PetriBlinkTimer*>();
+    ASSERT_NE(blink, nullptr);
+    blink->timer()->stop(); // ticked by hand below
+    // Inside the marked square of transition 2, off its thin bar and its arcs.
+    const QPoint beside = test_support::ScreenPoint(2) + QPoint(5, 5);
+    const auto marked = [&] {
+        const QImage image = child->Surface()->grab(QRect(0, 0, 300, 100)).toImage();
+        return QColor(image.pixel(beside)) != QColor(Qt::white);
+    };
+    std::vector<bool> away;
+    for (int tick = 0; tick < 4; ++tick) {
+        blink->Tick();
+        QApplication::processEvents();
+        away.push_back(marked());
+    }
+    EXPECT_NE(away[0], away[1]) << "away from the mouse it blinks";
+
+    MoveMouseTo(test_support::ScreenPoint(2));
+    for (int tick = 0; tick < 4; ++tick) {
+        blink->Tick();
+        QApplication::processEvents();
+        EXPECT_TRUE(marked()) << "tick " << tick;
+    }
+    MoveMouseTo(QPoint(300, 300));
+    std::vector<bool> left;
+    for (int tick = 0; tick < 2; ++tick) {
+        blink->Tick();
+        QApplication::processEvents();
+        left.push_back(marked());
+    }
+    EXPECT_NE(left[0], left[1]) << "it blinks again once the mouse has left";
 }
 
 TEST_F(SimulationMenuTest, AnEditEndsTheSimulation) {

@@ -1,5 +1,6 @@
 #include "tovo/editor/tovo_form.h"
 
+#include "tovo/editor/gantt_form.h"
 #include "tovo/editor/mdi_child.h"
 #include "tovo/editor/network_surface.h"
 #include "tovo/editor/options_dialog.h"
@@ -10,6 +11,7 @@
 #include "tovo/testing/fake_dialogs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QMdiArea>
@@ -233,6 +235,39 @@ TEST_F(TovoFormTest, ShowReportOpensTheReportBesideTheNetwork) {
     EXPECT_EQ(report->Memo()->toPlainText().toStdString(), "    Report for NetWork pair TOVO 2001");
     EXPECT_EQ(report->windowTitle().toStdString(),
               ("Report Window : " + Path("pair.txt")).toStdString());
+}
+
+TEST_F(TovoFormTest, NewWindowsOpenWhollyInsideTheVisibleArea) {
+    ASSERT_TRUE(frame.OpenFile(Path("pair.net")));
+    frame.Area()->setActiveSubWindow(frame.Area()->subWindowList().front());
+    frame.SendCommand(CommandNumber::ShowReport);
+    auto* child = frame.Children().front();
+    frame.NewResultWindow(*child);
+    frame.NewGanttChart({{0, 0.0, 3.0, "(1,2) - No Name", true, 0.0}});
+    // More than the cascade holds in this frame, so that it starts again.
+    for (int i = 0; i < 12; ++i) frame.NewNetwork();
+    QApplication::processEvents();
+    const QRect visible = frame.Area()->viewport()->rect();
+    ASSERT_GT(visible.height(), 300);
+    for (QMdiSubWindow* w : frame.Area()->subWindowList()) {
+        SCOPED_TRACE(w->widget()->metaObject()->className());
+        EXPECT_TRUE(visible.contains(w->geometry()))
+            << w->geometry().x() << "," << w->geometry().y() << " " << w->geometry().width() << "x"
+            << w->geometry().height();
+        EXPECT_GE(w->width(), 320);
+    }
+    // What used to fall below the frame's edge: the chart's axis title along
+    // its bottom, and the last lines of the report.
+    const auto bottomVisible = [&](QWidget* inner) {
+        const QPoint bottom = inner->mapTo(frame.Area()->viewport(), inner->rect().bottomRight());
+        return visible.contains(bottom);
+    };
+    auto* chart = frame.Area()->findChild<GanttChartView*>();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_TRUE(bottomVisible(chart));
+    auto* report = frame.Area()->findChild<simulation::TReportForm*>();
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(bottomVisible(report->Memo()));
 }
 
 } // namespace
