@@ -103,9 +103,8 @@ std::string RunHelp() {
         if (takers.size() == 1) text = std::string(takers.front()->commandName) + ": ";
         text += option.help;
         if (!option.list) {
-            text += " (" + std::to_string(option.low) + " to " + std::to_string(option.high);
-            if (option.step > 1) text += ", in steps of " + std::to_string(option.step);
-            text += ")";
+            text += "; " + std::to_string(option.low) + " to " + std::to_string(option.high);
+            if (option.step > 1) text += " in steps of " + std::to_string(option.step);
         }
         text += ".";
         help += Wrap(Padded("  " + std::string(option.name) + " " + std::string(option.value)),
