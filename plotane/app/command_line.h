@@ -6,6 +6,13 @@
 
 namespace plotane::app {
 
+// The resolution of bitmaps exported without --dpi: the screen's at 100 %.
+inline constexpr int kDpiExportParDefaut = 96;
+// The resolutions --dpi accepts; the highest keeps the painted page under
+// about 200 MB.
+inline constexpr int kDpiExportMin = 24;
+inline constexpr int kDpiExportMax = 600;
+
 // `plotane --table FORMULA FROM TO STEP`, arguments as typed (UTF-8).
 struct TableRequest {
     std::string formula;
@@ -32,11 +39,13 @@ struct ResaveRequest {
     std::string output;
 };
 
-// `plotane --export IN OUT`: the drawing as the screen shows it at 100 %, in
-// the picture format named by the output's extension.
+// `plotane --export IN OUT [--dpi N]`: the drawing as the screen shows it at
+// 100 %, in the picture format named by the output's extension; bitmaps at N
+// pixels an inch.
 struct ExportRequest {
     std::string input;
     std::string output;
+    int dpi = kDpiExportParDefaut;
 };
 
 struct ShowHelp {};

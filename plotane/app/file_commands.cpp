@@ -3,8 +3,9 @@
 #include "platform/files/atomic_write.h"
 #include "platform/text/utf8.h"
 #include "plotane/app/exit_codes.h"
-#include "plotane/app/image_formats.h"
 #include "plotane/document/drawing_file.h"
+#include "plotane/document/texts/latex_cache.h"
+#include "plotane/document/texts/mimetex_renderer.h"
 #include "plotane/ui/export_image.h"
 
 #include <QGuiApplication>
@@ -48,20 +49,22 @@ int RunResaveCommand(const ResaveRequest& request, std::ostream& err) {
 }
 
 int RunExportCommand(const ExportRequest& request, std::ostream& err) {
-    const FormatImage* format = FormatDuFichier(request.output);
+    const ui::DescriptionFormat* format = ui::FormatDuFichier(request.output);
     if (format == nullptr) {
         err << "Le format de l'image « " << platform::PrintableUtf8(request.output)
-            << " » n'est pas connu : l'extension du fichier doit être " << ExtensionsConnues()
-            << ".\n";
+            << " » n'est pas connu : l'extension du fichier doit être l'une de celles-ci : "
+            << ui::ExtensionsConnues() << ".\n";
         return ExitBadInput;
     }
     const auto dessin = Lire(request.input, err);
     if (!dessin) return ExitBadInput;
     const auto application = ApplicationSansEcran();
+    document::RenduMimetex mimetex;
+    document::CacheLatex latex(mimetex);
     std::vector<std::string> messages;
-    const QImage image = ui::ImageEcranExportee(*dessin, messages);
+    const std::optional<std::string> octets =
+        ui::ExporterDessin(*dessin, format->format, request.dpi, &latex, messages);
     for (const std::string& message : messages) err << message << '\n';
-    const std::optional<std::string> octets = format->encoder(image);
     if (!octets) {
         err << "L'image n'a pas pu être codée au format " << format->nom << ".\n";
         return ExitInternalFailure;

@@ -1,21 +1,26 @@
 #include "plotane/ui/export_image.h"
 
 #include "platform/canvas/qt_printer_metrics.h"
+#include "plotane/ui/picture_export.h"
 #include "plotane/ui/screen_image.h"
 
 namespace plotane::ui {
 
 namespace {
-constexpr int kDpiEcran = 96;
+
+void AjouterMessages(DrawingMessages& trouves, std::vector<std::string>& messages) {
+    for (std::string& message : trouves.Take()) messages.push_back(std::move(message));
 }
 
-Dessin DessinSansFenetre(const document::Dessin& lu) {
+} // namespace
+
+Dessin DessinSansFenetre(const document::Dessin& lu, int dpi) {
     Dessin dessin;
     static_cast<document::Dessin&>(dessin) = lu;
     frame::DrawingContext& context = dessin.etat.context;
     context.Cible = frame::CibleDessin::Ecran;
-    context.DpiEcranX = kDpiEcran;
-    context.DpiEcranY = kDpiEcran;
+    context.DpiEcranX = dpi;
+    context.DpiEcranY = dpi;
     frame::ApplyPrinterMetrics(context, platform::QueryDefaultPrinterMetrics(dessin.Portrait));
     dessin.etat.repere.Zoom = 100;
     PreparerDessinLu(dessin);
@@ -26,9 +31,24 @@ Dessin DessinSansFenetre(const document::Dessin& lu) {
 QImage ImageEcranExportee(const document::Dessin& lu, std::vector<std::string>& messages) {
     Dessin dessin = DessinSansFenetre(lu);
     DrawingMessages trouves;
-    QImage image = PeindreImageEcran(dessin, RedrawPipeline(), trouves);
-    for (std::string& message : trouves.Take()) messages.push_back(std::move(message));
+    QImage image = PeindreImageEcran(dessin, RedrawPipeline(), trouves, nullptr);
+    AjouterMessages(trouves, messages);
     return image;
+}
+
+std::optional<std::string> ExporterDessin(const document::Dessin& lu, FormatImage format, int dpi,
+                                          document::SourceLatex* latex,
+                                          std::vector<std::string>& messages) {
+    Dessin dessin = DessinSansFenetre(lu, dpi);
+    const RedrawPipeline pipeline;
+    DrawingMessages trouves;
+    // Vectors are drawn again for the drawing area: no screen image to paint.
+    const QImage ecran = Description(format).vectoriel
+                             ? QImage()
+                             : PeindreImageEcran(dessin, pipeline, trouves, latex);
+    auto octets = OctetsImage(dessin, pipeline, trouves, latex, format, ecran);
+    AjouterMessages(trouves, messages);
+    return octets;
 }
 
 } // namespace plotane::ui

@@ -1,21 +1,36 @@
 #pragma once
 
+#include "plotane/document/texts/latex_source.h"
 #include "plotane/ui/dessin.h"
+#include "plotane/ui/picture_formats.h"
 
 #include <QImage>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace plotane::ui {
 
-// A drawing read from a file, ready to be painted without a window: screen
-// target at 96 dpi, zoom 100 %, the default printer's page, its functions
-// compiled.
-Dessin DessinSansFenetre(const document::Dessin& lu);
+// The resolution of the screen a drawing is exported from without a window.
+inline constexpr int kDpiEcranSansFenetre = 96;
 
-// The page image of the drawing as the screen shows it at 100 %; the
-// messages the drawing gave are added to `messages` (UTF-8).
+// A drawing read from a file, ready to be painted without a window: screen
+// target at `dpi` pixels an inch, zoom 100 %, the default printer's page, its
+// functions compiled.
+Dessin DessinSansFenetre(const document::Dessin& lu, int dpi = kDpiEcranSansFenetre);
+
+// The page image of the drawing as the screen shows it at 100 %, without its
+// LaTeX labels; the messages the drawing gave are added to `messages` (UTF-8).
 QImage ImageEcranExportee(const document::Dessin& lu, std::vector<std::string>& messages);
+
+// The picture file of a drawing read from a file, as "Enregistrer l'image"
+// writes it from a window at 100 %: a bitmap of the drawing area painted at
+// `dpi` pixels an inch, or the drawing area drawn again as vectors. LaTeX
+// labels come from `latex`; the drawing's messages are added to `messages`.
+// Nothing when the picture could not be encoded.
+std::optional<std::string> ExporterDessin(const document::Dessin& lu, FormatImage format, int dpi,
+                                          document::SourceLatex* latex,
+                                          std::vector<std::string>& messages);
 
 } // namespace plotane::ui

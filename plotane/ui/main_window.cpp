@@ -1,7 +1,6 @@
 #include "plotane/ui/main_window.h"
 #include "plotane/ui/user_manual.h"
 
-#include "platform/canvas/qt_canvas.h"
 #include "platform/canvas/qt_printer_metrics.h"
 #include "platform/keyring/password_keeper.h"
 #include "plotane/analysis/document_settings.h"
@@ -57,7 +56,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPageLayout>
-#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScrollArea>
@@ -519,30 +517,15 @@ void TfmDessin::PremiereActivation() {
 
 void TfmDessin::Redessiner() {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    frame::DocumentState& etat = dessin_.etat;
-    etat.context.Cible = frame::CibleDessin::Ecran;
-    PreparerPage(dessin_);
-    const int side = frame::ScreenImageSidePx(etat.context, etat.repere.Zoom);
-    QImage image(side, side, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        platform::QtCanvas canvas(painter, frame::FontDpi(etat.context));
-        etat.context.CanvasCourant = &canvas;
-        RedrawContext context{dessin_, messages_,
-                              [this, &image](int delayMs) {
-                                  imageLabel_->setPixmap(QPixmap::fromImage(image));
-                                  imageLabel_->repaint();
-                                  if (delayMs > 0)
-                                      QThread::msleep(static_cast<unsigned long>(delayMs));
-                              },
-                              latexCache_.get()};
-        pipeline_.Redessiner(context);
-        etat.context.CanvasCourant = nullptr;
-    }
-    image_ = std::move(image);
+    image_ = PeindreImageEcran(dessin_, pipeline_, messages_, latexCache_.get(),
+                               [this](const QImage& image, int delayMs) {
+                                   imageLabel_->setPixmap(QPixmap::fromImage(image));
+                                   imageLabel_->repaint();
+                                   if (delayMs > 0)
+                                       QThread::msleep(static_cast<unsigned long>(delayMs));
+                               });
     imageLabel_->setPixmap(QPixmap::fromImage(image_));
-    imageLabel_->resize(side, side);
+    imageLabel_->resize(image_.size());
     textes_->Replacer();
     QGuiApplication::restoreOverrideCursor();
     scrollBox_->setFocus();

@@ -3,6 +3,7 @@
 #include "plotane/ui/main_window.h"
 
 #include "platform/text/windows1252.h"
+#include "plotane/document/texts/latex_cache.h"
 #include "plotane/figures/figure.h"
 #include "plotane/figures/figure_editing.h"
 #include "plotane/frame/zoom_commands.h"
@@ -137,11 +138,12 @@ void TfmDessin::CopierDansPressePapiers(std::optional<platform::Rect> selection)
         const QByteArray data(octets->data(), static_cast<qsizetype>(octets->size()));
         donnees->setData(QString::fromLatin1(type), data);
     };
-    const auto emf = RenduVectoriel(dessin_, pipeline_, messages_, FormatImage::Emf, selection);
+    const auto emf = RenduVectoriel(dessin_, pipeline_, messages_, latexCache_.get(),
+                                    FormatImage::Emf, selection);
     ajouter("image/emf", emf);
     ajouter("image/x-emf", emf);
-    ajouter("image/svg+xml",
-            RenduVectoriel(dessin_, pipeline_, messages_, FormatImage::Svg, selection));
+    ajouter("image/svg+xml", RenduVectoriel(dessin_, pipeline_, messages_, latexCache_.get(),
+                                            FormatImage::Svg, selection));
     ajouter("image/png", EncoderBitmap(CaptureEcran(image_, dessin_, selection), FormatImage::Png));
     QGuiApplication::clipboard()->setMimeData(donnees.release());
     imageLabel_->EffacerSelection();
@@ -200,7 +202,8 @@ void TfmDessin::Enregistrerlimage1Click() {
         !dialogs_->DemanderOuiNon(QStringLiteral("Le fichier ") + QDir::toNativeSeparators(nom) +
                                   QStringLiteral(" existe déjà. Voulez-vous le remplacer ?")))
         return;
-    const auto octets = OctetsImage(dessin_, pipeline_, messages_, format.format, ecran);
+    const auto octets =
+        OctetsImage(dessin_, pipeline_, messages_, latexCache_.get(), format.format, ecran);
     for (const std::string& sentence : messages_.Take()) Informer(QString::fromStdString(sentence));
     if (const auto erreur = EcrireImage(fichier, octets)) Informer(QString::fromStdString(*erreur));
 }

@@ -7,6 +7,7 @@
 #include "platform/picture/gif_encoder.h"
 #include "platform/postscript/eps_canvas.h"
 #include "plotane/frame/mouse_editing.h"
+#include "plotane/ui/screen_image.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -71,20 +72,13 @@ private:
     frame::CadrageRepere garde_;
 };
 
-void Peindre(Dessin& dessin, const RedrawPipeline& pipeline, DrawingMessages& messages,
-             platform::Canvas& canvas) {
-    dessin.etat.context.CanvasCourant = &canvas;
-    RedrawContext context{dessin, messages, {}};
-    pipeline.Redessiner(context);
-    dessin.etat.context.CanvasCourant = nullptr;
-}
-
 std::string Titre(const Dessin& dessin) {
     return std::filesystem::path(dessin.NomDocument).filename().string();
 }
 
 std::optional<std::string> Svg(Dessin& dessin, const RedrawPipeline& pipeline,
-                               DrawingMessages& messages, int largeur, int hauteur) {
+                               DrawingMessages& messages, document::SourceLatex* latex, int largeur,
+                               int hauteur) {
     const frame::DrawingContext& context = dessin.etat.context;
     QByteArray octets;
     QBuffer tampon(&octets);
@@ -99,7 +93,7 @@ std::optional<std::string> Svg(Dessin& dessin, const RedrawPipeline& pipeline,
     QPainter painter;
     if (!painter.begin(&svg)) return std::nullopt;
     platform::QtCanvas canvas(painter, frame::FontDpi(context));
-    Peindre(dessin, pipeline, messages, canvas);
+    PeindreDessin(dessin, pipeline, messages, latex, canvas);
     painter.end();
     return octets.toStdString();
 }
@@ -152,7 +146,8 @@ std::optional<std::string> EncoderBitmap(const QImage& image, FormatImage format
 }
 
 std::optional<std::string> RenduVectoriel(Dessin& dessin, const RedrawPipeline& pipeline,
-                                          DrawingMessages& messages, FormatImage format,
+                                          DrawingMessages& messages, document::SourceLatex* latex,
+                                          FormatImage format,
                                           std::optional<platform::Rect> rectangle) {
     const CadragePourImage cadrage(dessin, rectangle);
     const frame::DocumentState& etat = dessin.etat;
@@ -170,30 +165,31 @@ std::optional<std::string> RenduVectoriel(Dessin& dessin, const RedrawPipeline& 
     case FormatImage::Emf: {
         platform::EmfCanvas canvas(largeur, hauteur, dpi, MesureQt(dpiPolices),
                                    {kApplication, Titre(dessin)});
-        Peindre(dessin, pipeline, messages, canvas);
+        PeindreDessin(dessin, pipeline, messages, latex, canvas);
         return canvas.FileBytes();
     }
     case FormatImage::Wmf: {
         platform::WmfCanvas canvas(largeur, hauteur, dpi, MesureQt(dpiPolices));
-        Peindre(dessin, pipeline, messages, canvas);
+        PeindreDessin(dessin, pipeline, messages, latex, canvas);
         return canvas.FileBytes();
     }
     case FormatImage::Eps: {
         platform::EpsCanvas canvas(largeur, hauteur, dpi, MesureQt(dpiPolices), Titre(dessin));
-        Peindre(dessin, pipeline, messages, canvas);
+        PeindreDessin(dessin, pipeline, messages, latex, canvas);
         return canvas.FileBytes();
     }
     case FormatImage::Svg:
-        return Svg(dessin, pipeline, messages, largeur, hauteur);
+        return Svg(dessin, pipeline, messages, latex, largeur, hauteur);
     default:
         return std::nullopt;
     }
 }
 
 std::optional<std::string> OctetsImage(Dessin& dessin, const RedrawPipeline& pipeline,
-                                       DrawingMessages& messages, FormatImage format,
-                                       const QImage& ecran) {
-    if (Description(format).vectoriel) return RenduVectoriel(dessin, pipeline, messages, format);
+                                       DrawingMessages& messages, document::SourceLatex* latex,
+                                       FormatImage format, const QImage& ecran) {
+    if (Description(format).vectoriel)
+        return RenduVectoriel(dessin, pipeline, messages, latex, format);
     return EncoderBitmap(CaptureEcran(ecran, dessin), format);
 }
 

@@ -29,15 +29,17 @@ std::optional<std::string> EncoderBitmap(const QImage& image, FormatImage format
 // rectangle of the screen (device pixels of the screen target), or the whole
 // drawing area: that rectangle becomes the drawing area for the time of the
 // rendering, and the layout values are restored afterwards, whatever happens.
+// The LaTeX labels come from `latex`, left out without one.
 std::optional<std::string> RenduVectoriel(Dessin& dessin, const RedrawPipeline& pipeline,
-                                          DrawingMessages& messages, FormatImage format,
+                                          DrawingMessages& messages, document::SourceLatex* latex,
+                                          FormatImage format,
                                           std::optional<platform::Rect> rectangle = std::nullopt);
 
 // The file's bytes in any format: bitmaps are taken from the painted screen
 // image, vectors drawn again.
 std::optional<std::string> OctetsImage(Dessin& dessin, const RedrawPipeline& pipeline,
-                                       DrawingMessages& messages, FormatImage format,
-                                       const QImage& ecran);
+                                       DrawingMessages& messages, document::SourceLatex* latex,
+                                       FormatImage format, const QImage& ecran);
 
 // Writes the picture through a temporary file renamed over the target; the
 // French sentence that says what failed, or nothing.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <functional>
 
 namespace plotane::ui {
 
@@ -43,6 +44,16 @@ std::string Minuscules(std::string text) {
     return text;
 }
 
+std::string ListeExtensions(const std::function<bool(const DescriptionFormat&)>& retenu) {
+    std::string liste;
+    for (const DescriptionFormat& format : kFormats) {
+        if (!retenu(format)) continue;
+        if (!liste.empty()) liste += ", ";
+        liste += format.extension;
+    }
+    return liste;
+}
+
 } // namespace
 
 std::span<const DescriptionFormat> FormatsImage() {
@@ -62,12 +73,13 @@ const DescriptionFormat* FormatDuFichier(const std::filesystem::path& fichier) {
 }
 
 std::string ExtensionsConnues() {
-    std::string liste;
-    for (const DescriptionFormat& format : kFormats) {
-        if (!liste.empty()) liste += ", ";
-        liste += format.extension;
-    }
-    return liste;
+    return ListeExtensions([](const DescriptionFormat&) { return true; });
+}
+
+std::string ExtensionsConnues(Genre genre) {
+    return ListeExtensions([genre](const DescriptionFormat& format) {
+        return format.vectoriel == (genre == Genre::Vectoriel);
+    });
 }
 
 std::filesystem::path AvecExtension(std::filesystem::path fichier, FormatImage format) {

@@ -31,6 +31,9 @@ const DescriptionFormat* FormatDuFichier(const std::filesystem::path& fichier);
 
 // The extensions written, for messages: ".jpg, .bmp, ...".
 std::string ExtensionsConnues();
+// Only those of bitmaps, or only those of vector pictures.
+enum class Genre { Bitmap, Vectoriel };
+std::string ExtensionsConnues(Genre genre);
 
 // The chosen name with its extension replaced by the format's own.
 std::filesystem::path AvecExtension(std::filesystem::path fichier, FormatImage format);

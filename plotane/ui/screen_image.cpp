@@ -8,8 +8,23 @@
 
 namespace plotane::ui {
 
+void PeindreDessin(Dessin& dessin, const RedrawPipeline& pipeline, DrawingMessages& messages,
+                   document::SourceLatex* latex, platform::Canvas& canvas,
+                   const curves::Progression& progression) {
+    frame::DrawingContext& context = dessin.etat.context;
+    // The canvas is the caller's: the context never keeps it past the redraw,
+    // even when a step throws.
+    struct Liberer {
+        frame::DrawingContext& context;
+        ~Liberer() { context.CanvasCourant = nullptr; }
+    } const liberer{context};
+    context.CanvasCourant = &canvas;
+    RedrawContext redraw{dessin, messages, progression, latex};
+    pipeline.Redessiner(redraw);
+}
+
 QImage PeindreImageEcran(Dessin& dessin, const RedrawPipeline& pipeline, DrawingMessages& messages,
-                         const MontrerImage& montrer) {
+                         document::SourceLatex* latex, const MontrerImage& montrer) {
     frame::DocumentState& etat = dessin.etat;
     etat.context.Cible = frame::CibleDessin::Ecran;
     PreparerPage(dessin);
@@ -19,12 +34,9 @@ QImage PeindreImageEcran(Dessin& dessin, const RedrawPipeline& pipeline, Drawing
     {
         QPainter painter(&image);
         platform::QtCanvas canvas(painter, frame::FontDpi(etat.context));
-        etat.context.CanvasCourant = &canvas;
         curves::Progression progression;
         if (montrer) progression = [&](int delayMs) { montrer(image, delayMs); };
-        RedrawContext context{dessin, messages, progression};
-        pipeline.Redessiner(context);
-        etat.context.CanvasCourant = nullptr;
+        PeindreDessin(dessin, pipeline, messages, latex, canvas, progression);
     }
     return image;
 }

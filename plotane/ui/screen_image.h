@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/canvas/canvas.h"
 #include "plotane/ui/redraw_pipeline.h"
 
 #include <QImage>
@@ -8,13 +9,20 @@
 
 namespace plotane::ui {
 
+// Paints every step of the redraw on `canvas`, whatever the drawing
+// context's target: the screen, a picture file, the clipboard. The LaTeX
+// labels come from `latex` and are left out without one.
+void PeindreDessin(Dessin& dessin, const RedrawPipeline& pipeline, DrawingMessages& messages,
+                   document::SourceLatex* latex, platform::Canvas& canvas,
+                   const curves::Progression& progression = {});
+
 // Shows the image while it is being painted, then waits that many milliseconds.
 using MontrerImage = std::function<void(const QImage& image, int delayMs)>;
 
 // The page image that the window shows at the drawing's zoom: every step of
 // the redraw painted on the screen target.
 QImage PeindreImageEcran(Dessin& dessin, const RedrawPipeline& pipeline, DrawingMessages& messages,
-                         const MontrerImage& montrer = {});
+                         document::SourceLatex* latex, const MontrerImage& montrer = {});
 
 // What a drawing just read needs before it is drawn: its functions compiled
 // into the engine's slots, which the formulas refer to, and the analysis

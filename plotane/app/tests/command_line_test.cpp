@@ -49,6 +49,46 @@ TEST(CommandLine, ReadsTheFileCommands) {
     EXPECT_EQ(e.output, "dessin.png");
 }
 
+struct DpiCase {
+    Arguments arguments;
+    int dpi; // 0 when the command is refused
+};
+
+TEST(CommandLine, ExportTakesItsResolutionAnywhereAfterTheOption) {
+    for (const DpiCase& c : {
+             DpiCase{{"--export", "a.pln", "b.png"}, kDpiExportParDefaut},
+             DpiCase{{"--export", "a.pln", "b.png", "--dpi", "300"}, 300},
+             DpiCase{{"--export", "--dpi", "24", "a.pln", "b.png"}, 24},
+             DpiCase{{"--export", "a.pln", "--dpi", "600", "b.png"}, 600},
+             DpiCase{{"--export", "a.pln", "b.png", "--dpi", "23"}, 0},
+             DpiCase{{"--export", "a.pln", "b.png", "--dpi", "601"}, 0},
+             DpiCase{{"--export", "a.pln", "b.png", "--dpi", "0"}, 0},
+             DpiCase{{"--export", "a.pln", "b.png", "--dpi", "-96"}, 0},
+             DpiCase{{"--export", "a.pln", "b.png", "--dpi", "96.5"}, 0},
+             DpiCase{{"--export", "a.pln", "b.png", "--dpi", "300x"}, 0},
+             DpiCase{{"--export", "a.pln", "b.png", "--dpi", ""}, 0},
+             DpiCase{{"--export", "a.pln", "b.png", "--dpi", "99999999999999999999"}, 0},
+             DpiCase{{"--export", "a.pln", "b.png", "--dpi"}, 0},
+             DpiCase{{"--export", "a.pln", "b.png", "--dpi", "96", "--dpi", "96"}, 0},
+             DpiCase{{"--export", "--dpi", "96", "a.pln"}, 0},
+             DpiCase{{"--dpi", "96", "--export", "a.pln", "b.png"}, 0},
+         }) {
+        std::string ligne;
+        for (const std::string& a : c.arguments) ligne += a + ' ';
+        const auto parsed = ParseCommandLine(c.arguments);
+        if (c.dpi == 0) {
+            ASSERT_TRUE(std::holds_alternative<UsageError>(parsed)) << ligne;
+            EXPECT_NE(std::get<UsageError>(parsed).message.find("--"), std::string::npos) << ligne;
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<Command>(parsed)) << ligne;
+        const auto& e = std::get<ExportRequest>(std::get<Command>(parsed));
+        EXPECT_EQ(e.input, "a.pln") << ligne;
+        EXPECT_EQ(e.output, "b.png") << ligne;
+        EXPECT_EQ(e.dpi, c.dpi) << ligne;
+    }
+}
+
 TEST(CommandLine, HelpAloneShowsHelp) {
     for (const char* option : {"--help", "-h"}) {
         const auto parsed = ParseCommandLine({option});
@@ -56,6 +96,8 @@ TEST(CommandLine, HelpAloneShowsHelp) {
         EXPECT_TRUE(std::holds_alternative<ShowHelp>(std::get<Command>(parsed)));
     }
     EXPECT_NE(HelpText().find("--table FORMULE DÉBUT FIN PAS"), std::string::npos);
+    EXPECT_NE(HelpText().find("--export ENTRÉE SORTIE [--dpi N]"), std::string::npos);
+    EXPECT_NE(HelpText().find(".svg"), std::string::npos);
 }
 
 TEST(CommandLine, RefusesMalformedCommands) {

@@ -4,6 +4,9 @@
 #include "plotane/document/drawing_file.h"
 #include "plotane/document/nouveau_dessin.h"
 #include "plotane/ui/export_image.h"
+#include "plotane/ui/picture_export.h"
+#include "plotane/ui/picture_formats.h"
+#include "plotane/ui/tests/picture_readers.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -13,6 +16,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace plotane::app {
@@ -102,16 +106,19 @@ TEST_F(FileCommands, ExportDrawsTheParabolaOnItsPixels) {
 
     QImage png(QString::fromStdString(image.string()));
     ASSERT_FALSE(png.isNull());
+    // The drawing area of the 100 % screen, from one pixel inside its corner.
     const ui::Dessin prepare = ui::DessinSansFenetre(dessin);
-    EXPECT_EQ(png.width(), frame::ScreenImageSidePx(prepare.etat.context, 100));
+    const platform::Rect zone = ui::ZoneDessinEcran(prepare);
+    EXPECT_EQ(png.width(), zone.right - zone.left - 1);
+    EXPECT_EQ(png.height(), zone.bottom - zone.top - 1);
     const auto map = prepare.etat.Mapping();
     const auto encre = [&](double x, double y, int rayon) {
         for (int dy = -rayon; dy <= rayon; ++dy)
             for (int dx = -rayon; dx <= rayon; ++dx)
                 // Smoothed lines blend their black into the paper: a dark grey is
                 // the curve's ink, the purple grid is not.
-                if (const QColor c =
-                        png.pixelColor(map.WorldToPixelX(x) + dx, map.WorldToPixelY(y) + dy);
+                if (const QColor c = png.pixelColor(map.WorldToPixelX(x) - zone.left - 1 + dx,
+                                                    map.WorldToPixelY(y) - zone.top - 1 + dy);
                     c.lightness() < 128 && std::abs(c.red() - c.green()) < 40 &&
                     std::abs(c.green() - c.blue()) < 40)
                     return true;
@@ -126,11 +133,139 @@ TEST_F(FileCommands, ExportDrawsTheParabolaOnItsPixels) {
 TEST_F(FileCommands, ExportRefusesUnknownFormatsAndBadDrawings) {
     const fs::path dessin = fs::path(PLOTANE_DOCUMENT_DATA) / "rich.pln";
     const fs::path mauvais = Ecrire("mauvais.pln", "Cadre : oui\r\n");
-    EXPECT_EQ(RunExportCommand({dessin.string(), (dossier / "image.jpg").string()}, err), 2);
-    EXPECT_NE(err.str().find(".png"), std::string::npos);
+    for (const char* nom : {"image.tiff", "image", "image.png.txt"}) {
+        err.str({});
+        EXPECT_EQ(RunExportCommand({dessin.string(), (dossier / nom).string()}, err), 2) << nom;
+        for (const char* extension :
+             {".jpg", ".bmp", ".emf", ".wmf", ".gif", ".png", ".eps", ".svg"})
+            EXPECT_NE(err.str().find(extension), std::string::npos) << nom << ' ' << extension;
+    }
     EXPECT_EQ(RunExportCommand({mauvais.string(), (dossier / "image.png").string()}, err), 2);
-    EXPECT_FALSE(fs::exists(dossier / "image.jpg"));
-    EXPECT_FALSE(fs::exists(dossier / "image.png"));
+    // Only the bad drawing is in the folder: no picture, no temporary file.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dossier), fs::directory_iterator()), 1);
+}
+
+// f1 = x^2 in red, 0.75 mm wide, on the default frame.
+document::Dessin Parabole() {
+    document::Dessin dessin;
+    curves::TCourbes& f = dessin.courbes.Fonctions[0];
+    f.Expression = "x^2";
+    f.Dessinee = true;
+    f.Format.Couleur = platform::colours::Red;
+    f.Format.Epaisseur = 3;
+    return dessin;
+}
+
+// The exported file read back by a reader that is not ours, as an image;
+// bitmaps start one pixel inside the drawing area. A null image when the
+// reader is not installed.
+struct ImageRelue {
+    QImage image;
+    double decalage = 0;
+};
+
+ImageRelue Relire(const fs::path& fichier, const std::string& octets) {
+    using namespace ui::test_readers;
+    switch (ui::FormatDuFichier(fichier)->format) {
+    case ui::FormatImage::Eps:
+        if (!Present("gs")) return {};
+        return {RasteriserEps(octets), 0};
+    case ui::FormatImage::Svg:
+        if (!Present("rsvg-convert")) return {};
+        return {RasteriserSvg(octets), 0};
+    case ui::FormatImage::Emf:
+    case ui::FormatImage::Wmf:
+        return {};
+    default:
+        return {LireBitmap(octets), 1};
+    }
+}
+
+struct ExportCase {
+    const char* nom;
+    int dpi;
+};
+
+TEST_F(FileCommands, ExportWritesTheFormatOfTheExtensionAtTheResolutionAsked) {
+    using namespace ui::test_readers;
+    const fs::path entree = Ecrire("parabole.pln", document::EcrireDessin(Parabole()));
+    for (const ExportCase& c :
+         {ExportCase{"a.png", 96}, ExportCase{"b.JPG", 96}, ExportCase{"c.bmp", 96},
+          ExportCase{"d.Gif", 96}, ExportCase{"e.png", 192}, ExportCase{"f.bmp", 48},
+          ExportCase{"g.emf", 96}, ExportCase{"h.WMF", 96}, ExportCase{"i.eps", 96},
+          ExportCase{"j.svg", 96}, ExportCase{"k.eps", 300}}) {
+        const fs::path sortie = dossier / c.nom;
+        ASSERT_EQ(RunExportCommand({entree.string(), sortie.string(), c.dpi}, err), 0)
+            << c.nom << ": " << err.str();
+        const std::string octets = Contenu(sortie);
+        const ui::FormatImage format = ui::FormatDuFichier(sortie)->format;
+        if (format == ui::FormatImage::Emf) {
+            // In hundredths of a millimetre: the drawing area and a quarter millimetre.
+            const CadreEmf cadre = LireCadreEmf(octets);
+            ASSERT_TRUE(cadre.valide) << c.nom;
+            EXPECT_NEAR(cadre.largeur, 18025, 15);
+            EXPECT_NEAR(cadre.hauteur, 13025, 15);
+            continue;
+        }
+        if (format == ui::FormatImage::Wmf) {
+            if (!Present("wmf2svg")) continue;
+            // libwmf names the standard colours.
+            const std::string svg = WmfEnSvg(octets);
+            const std::size_t rouge = svg.find("stroke:red");
+            ASSERT_NE(rouge, std::string::npos) << c.nom;
+            EXPECT_NE(svg.rfind("<polyline", rouge), std::string::npos);
+            continue;
+        }
+        const ImageRelue relue = Relire(sortie, octets);
+        if (relue.image.isNull()) continue;
+        // Vectors do not depend on --dpi: the readers draw them at 96 dpi.
+        const bool vectoriel = ui::Description(format).vectoriel;
+        VerifierParabole(relue.image, vectoriel ? 96 : c.dpi, relue.decalage, c.nom);
+    }
+    EXPECT_TRUE(err.str().empty()) << err.str();
+}
+
+// The box of the black pixels of the exported picture between two world
+// points (top left, bottom right) of the default frame.
+QRect EncreNoire(const ImageRelue& relue, double dpi, QPointF hautGauche, QPointF basDroite) {
+    const double mm = dpi / ui::test_readers::kMmParPouce;
+    const auto pixel = [&](QPointF monde) {
+        return QPoint(static_cast<int>((90 + 10 * monde.x()) * mm - relue.decalage),
+                      static_cast<int>((65 - 10 * monde.y()) * mm - relue.decalage));
+    };
+    const QRect zone = QRect(pixel(hautGauche), pixel(basDroite)).intersected(relue.image.rect());
+    QRect encre;
+    for (int y = zone.top(); y <= zone.bottom(); ++y)
+        for (int x = zone.left(); x <= zone.right(); ++x)
+            if (ui::test_readers::Noir(relue.image.pixel(x, y))) encre |= QRect(x, y, 1, 1);
+    return encre;
+}
+
+TEST_F(FileCommands, ExportedPicturesHoldTheLatexLabels) {
+    if (!ui::test_readers::Present("mimetex")) GTEST_SKIP() << "mimetex is not installed";
+    document::Dessin dessin = Parabole();
+    dessin.latex.push_back({"2$x^2+1", "-7", "5"});
+    const fs::path entree = Ecrire("latex.pln", document::EcrireDessin(dessin));
+    std::map<int, int> largeurs;
+    for (const ExportCase& c : {ExportCase{"a.png", 96}, ExportCase{"b.png", 192},
+                                ExportCase{"c.svg", 96}, ExportCase{"d.eps", 96}}) {
+        const fs::path sortie = dossier / c.nom;
+        ASSERT_EQ(RunExportCommand({entree.string(), sortie.string(), c.dpi}, err), 0)
+            << c.nom << ": " << err.str();
+        const ImageRelue relue = Relire(sortie, Contenu(sortie));
+        if (relue.image.isNull()) continue;
+        const bool vectoriel = ui::Description(ui::FormatDuFichier(sortie)->format).vectoriel;
+        const double dpi = vectoriel ? 96 : c.dpi;
+        // Nothing else is drawn there: only the label's ink is black.
+        const QRect label = EncreNoire(relue, dpi, {-7.5, 5.5}, {-3, 3});
+        ASSERT_FALSE(label.isEmpty()) << c.nom;
+        const double mm = dpi / ui::test_readers::kMmParPouce;
+        EXPECT_NEAR(label.left(), (90 - 70) * mm - relue.decalage, mm) << c.nom;
+        if (!vectoriel) largeurs[c.dpi] = label.width();
+    }
+    // A label keeps its size on the page whatever the resolution.
+    ASSERT_EQ(largeurs.size(), 2U);
+    EXPECT_NEAR(largeurs[192], 2.0 * largeurs[96], 0.15 * largeurs[192]);
 }
 
 } // namespace

@@ -20,8 +20,9 @@ std::optional<std::pair<double, double>> PositionLatex(const ExpressionLatex& li
 }
 
 double EchelleLatex(const frame::DrawingContext& context, int zoom) {
-    if (context.Cible == frame::CibleDessin::Ecran) return std::max(zoom, 1) / 100.0;
-    return static_cast<double>(context.DpiPageX) / std::max(context.DpiEcranX, 1);
+    if (context.Cible == frame::CibleDessin::Ecran)
+        return std::max(zoom, 1) / 100.0 * std::max(context.DpiEcranX, 1) / kDpiRenduLatex;
+    return context.DpiPageX / kDpiRenduLatex;
 }
 
 void DrawLatexExpressions(const frame::DocumentState& etat, const ExpressionsLatex& lignes,
