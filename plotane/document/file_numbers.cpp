@@ -31,8 +31,11 @@ char* EcrireTexteReel(char* out, double value) {
     }
     // Whole numbers of fewer than 16 digits are written as integers.
     const double magnitude = std::fabs(value);
-    if (magnitude < 1e15 && std::trunc(value) == value)
-        return std::to_chars(out, out + kLongueurTexteReelMax, static_cast<long long>(value)).ptr;
+    if (magnitude < 1e15) {
+        const auto whole = static_cast<long long>(value);
+        if (static_cast<double>(whole) == value)
+            return std::to_chars(out, out + kLongueurTexteReelMax, whole).ptr;
+    }
 
     // The shortest digits that read back to the value, in scientific form.
     char form[kLongueurTexteReelMax];

@@ -8,6 +8,8 @@
 #include "plotane/document/file_numbers.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -101,12 +103,22 @@ private:
             std::replace(sortie_.begin() + static_cast<std::ptrdiff_t>(debut), sortie_.end(), '\n',
                          ' ');
     }
-    // A line holding one real alone: the simulations write them by the
-    // hundred thousand, straight into the output.
-    void LigneReel(double valeur) {
-        char texte[kLongueurTexteReelMax];
-        sortie_.append(texte, EcrireTexteReel(texte, valeur));
-        sortie_ += "\r\n";
+    // Lines holding one real each: the simulations write them by the hundred
+    // thousand, gathered in a block that is appended to the output whole.
+    void LignesReels(std::span<const double> valeurs) {
+        constexpr std::size_t kLigneMax = kLongueurTexteReelMax + 2;
+        std::array<char, 256 * kLigneMax> bloc;
+        char* fin = bloc.data();
+        for (const double valeur : valeurs) {
+            if (fin + kLigneMax > bloc.data() + bloc.size()) {
+                sortie_.append(bloc.data(), fin);
+                fin = bloc.data();
+            }
+            fin = EcrireTexteReel(fin, valeur);
+            *fin++ = '\r';
+            *fin++ = '\n';
+        }
+        sortie_.append(bloc.data(), fin);
     }
     // A field of a line whose fields are split at tabs.
     static std::string Champ(std::string_view texte) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,6 @@ struct Simulations {
 // Mean, standard deviation, minimum, D1, Q1, median, Q3, D9 and maximum of
 // some draws, in that order, by the quantile ranks of the simulations.
 using ResumeTirages = std::array<double, 9>;
-ResumeTirages ResumerTirages(std::vector<double> tirages);
+ResumeTirages ResumerTirages(std::span<const double> tirages);
 
 } // namespace plotane::document

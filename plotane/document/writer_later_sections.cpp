@@ -467,16 +467,14 @@ void Ecrivain::EcrireSimulations() {
     Ligne(kEchelleAutomatique, s.EchelleAutomatique ? kOui.view() : kNon.view());
     Ligne(kSeriesOrdonnees, s.SeriesOrdonnees ? kOui.view() : kNon.view());
     Ligne(kTitreGraphique, s.Titre);
-    for (const double tirage : s.Tirages) LigneReel(tirage);
+    LignesReels(s.Tirages);
     // The parameters of each sample, then of all the draws, as the dialog
     // shows them; the reader recomputes them.
     for (std::size_t j = 0; j < nombre; ++j) {
-        const auto debut = s.Tirages.begin() + static_cast<std::ptrdiff_t>(j * taille);
-        const ResumeTirages resume =
-            ResumerTirages({debut, debut + static_cast<std::ptrdiff_t>(taille)});
-        for (const double valeur : resume) LigneReel(valeur);
+        const std::span<const double> echantillon(s.Tirages.data() + j * taille, taille);
+        LignesReels(ResumerTirages(echantillon));
     }
-    for (const double valeur : ResumerTirages(s.Tirages)) LigneReel(valeur);
+    LignesReels(ResumerTirages(s.Tirages));
 }
 
 template void Ecrivain::EcrireTable(std::string_view, std::string_view,
