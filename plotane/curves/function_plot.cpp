@@ -99,7 +99,9 @@ void FunctionPlotter::Run() {
         double xNext = p.x + stepL;
         if (p.visible && slopeKnown) {
             const double paperSlope = worldSlope * kx / ky;
-            xNext = p.x + std::max(std::cos(std::atan(paperSlope)), kPasMinimalRelatif) * stepL;
+            // cos(atan(slope)), without the two trigonometric calls per sample.
+            const double cosine = 1 / std::sqrt(1 + paperSlope * paperSlope);
+            xNext = p.x + std::max(cosine, kPasMinimalRelatif) * stepL;
         }
         if (xNext > w_.Xmax) xNext = w_.Xmax + r_;
         if (!(xNext > p.x)) break; // the step no longer advances
