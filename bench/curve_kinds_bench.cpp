@@ -2,6 +2,7 @@
 // their redraw steps into the screen image, against a raw QPainter pass over
 // the very same polylines (the floor); and the heavy drawing of ten functions
 // with the family, derivative and primitive, whole redraw. Processor time.
+#include "bench/raw_replay.h"
 #include "platform/canvas/qt_canvas.h"
 #include "platform/canvas/recording_canvas.h"
 #include "plotane/curves/function_slots.h"
@@ -10,7 +11,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QPolygonF>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -91,37 +91,14 @@ std::vector<platform::RecordedCall> Record(Dessin& d, const plotane::ui::RedrawP
     return recorder.Calls();
 }
 
-// The floor: the recorded polylines and lines straight to a QPainter. `smooth`
-// draws them as the Qt canvas does on the screen image: antialiased, pixel
-// centres at half pixels, square ends on one-pixel lines, round ones on wider
-// lines, round joins. Without it, aliased as a second reference.
+// The floor: the recorded polylines and lines straight to a QPainter, drawn
+// as the screen image draws them (`smooth`) or aliased as a second reference.
 QImage RawReplay(const std::vector<platform::RecordedCall>& calls, int side, bool smooth) {
-    QImage image(side, side, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    if (smooth) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.translate(0.5, 0.5);
-    }
-    QPolygonF points;
-    platform::Pen pen{.colour = 0xFFFFFFFF};
-    for (const platform::RecordedCall& call : calls) {
-        if (call.kind != platform::CallKind::Polyline && call.kind != platform::CallKind::Line)
-            continue;
-        if (!(call.pen == pen)) {
-            pen = call.pen;
-            QPen q(platform::ToQColor(pen.colour));
-            q.setWidth(std::max(1, pen.width));
-            q.setCapStyle(pen.width > 1 ? Qt::RoundCap : (smooth ? Qt::SquareCap : Qt::FlatCap));
-            q.setJoinStyle(Qt::RoundJoin);
-            painter.setPen(q);
-        }
-        points.clear();
-        for (const auto& p : call.points) points.append(QPointF(p.x, p.y));
-        painter.drawPolyline(points);
-    }
-    painter.end();
-    return image;
+    return bench::ReplayOnImage(calls, side,
+                                {.smooth = smooth, .keep = [](platform::CallKind kind) {
+                                     return kind == platform::CallKind::Polyline ||
+                                            kind == platform::CallKind::Line;
+                                 }});
 }
 
 void BM_FamilleDeriveePrimitive(benchmark::State& state) {

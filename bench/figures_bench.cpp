@@ -1,6 +1,7 @@
 // Speed of the figure redraw (both passes over 500 objects of mixed kinds,
 // many of them built on named points) into the off-screen screen image,
 // against a raw QPainter pass that draws the very same primitives (the floor).
+#include "bench/raw_replay.h"
 #include "platform/canvas/qt_canvas.h"
 #include "platform/canvas/recording_canvas.h"
 #include "plotane/curves/curve_painter.h"
@@ -10,7 +11,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QPainterPath>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -120,90 +120,10 @@ std::vector<platform::RecordedCall> Record(plotane::frame::DocumentState& state,
     return recorder.Calls();
 }
 
-QPolygon Points(const std::vector<platform::Point>& points) {
-    QPolygon polygon;
-    for (const auto& p : points) polygon.append(QPoint(p.x, p.y));
-    return polygon;
-}
-
-QRect Box(const platform::Rect& r) {
-    return {r.left, r.top, r.right - r.left - 1, r.bottom - r.top - 1};
-}
-
 // The floor: the same primitives straight to a QPainter, with no lookups, no
-// geometry, no mapping and no canvas layer. `smooth` draws them antialiased
-// with pixel centres at half pixels, as the Qt canvas does on images.
+// geometry, no mapping and no canvas layer; `smooth` as on the screen image.
 QImage RawReplay(const std::vector<platform::RecordedCall>& calls, int side, bool smooth) {
-    QImage image(side, side, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    if (smooth) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.translate(0.5, 0.5);
-    }
-    platform::Pen pen{.colour = 0xFFFFFFFF};
-    platform::Brush brush{.colour = 0xFFFFFFFF};
-    for (const platform::RecordedCall& call : calls) {
-        if (!(call.pen == pen)) {
-            pen = call.pen;
-            QPen q(platform::ToQColor(pen.colour));
-            q.setWidth(std::max(1, pen.width));
-            painter.setPen(q);
-        }
-        if (!(call.brush == brush)) {
-            brush = call.brush;
-            painter.setBrush(brush.style == platform::BrushStyle::Clear
-                                 ? QBrush(Qt::NoBrush)
-                                 : QBrush(platform::ToQColor(brush.colour)));
-        }
-        switch (call.kind) {
-        case platform::CallKind::Line:
-            painter.drawLine(call.points[0].x, call.points[0].y, call.points[1].x,
-                             call.points[1].y);
-            break;
-        case platform::CallKind::Polyline:
-            painter.drawPolyline(Points(call.points));
-            break;
-        case platform::CallKind::Polygon:
-            painter.drawPolygon(Points(call.points));
-            break;
-        case platform::CallKind::PolyBezier: {
-            QPainterPath path(QPointF(call.points[0].x, call.points[0].y));
-            for (std::size_t i = 1; i + 2 < call.points.size(); i += 3)
-                path.cubicTo(call.points[i].x, call.points[i].y, call.points[i + 1].x,
-                             call.points[i + 1].y, call.points[i + 2].x, call.points[i + 2].y);
-            painter.strokePath(path, painter.pen());
-            break;
-        }
-        case platform::CallKind::Ellipse:
-            painter.drawEllipse(Box(call.rect));
-            break;
-        case platform::CallKind::Rectangle:
-            painter.drawRect(Box(call.rect));
-            break;
-        case platform::CallKind::Arc:
-            painter.drawArc(Box(call.rect), 0, 180 * 16);
-            break;
-        case platform::CallKind::SetPixel:
-            painter.fillRect(call.points[0].x, call.points[0].y, 1, 1,
-                             platform::ToQColor(call.colour));
-            break;
-        case platform::CallKind::TextOut: {
-            QFont font(QString::fromStdString(call.font.face));
-            font.setPixelSize(std::max(1, call.font.size * 96 / 72));
-            painter.setFont(font);
-            painter.setPen(platform::ToQColor(call.font.colour));
-            pen.colour = 0xFFFFFFFF;
-            painter.drawText(call.points[0].x, call.points[0].y + font.pixelSize(),
-                             QString::fromStdString(call.text));
-            break;
-        }
-        default:
-            break;
-        }
-    }
-    painter.end();
-    return image;
+    return bench::ReplayOnImage(calls, side, {.smooth = smooth});
 }
 
 void BM_Figures(benchmark::State& bench) {

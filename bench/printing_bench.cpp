@@ -4,6 +4,7 @@
 // and the LaTeX labels: 49 rows rendered cold (mimetex runs for each) against
 // the same 49 rows taken from the cache. Wall-clock times: mimetex runs in
 // processes of its own.
+#include "bench/raw_replay.h"
 #include "platform/canvas/qt_canvas.h"
 #include "platform/canvas/recording_canvas.h"
 #include "plotane/curves/function_slots.h"
@@ -108,27 +109,12 @@ void BM_RawPdfPainter600(benchmark::State& state) {
         QPrinter printer(QPrinter::HighResolution);
         plotane::ui::PreparerImprimantePdf(printer, d, f.Pdf(), 600);
         QPainter painter(&printer);
-        std::vector<QPoint> points;
-        for (const platform::RecordedCall& call : calls) {
-            painter.setPen(platform::ToQColor(call.pen.colour));
-            switch (call.kind) {
-            case platform::CallKind::Line:
-                painter.drawLine(call.points[0].x, call.points[0].y, call.points[1].x,
-                                 call.points[1].y);
-                break;
-            case platform::CallKind::Polyline:
-                points.clear();
-                for (const auto& p : call.points) points.emplace_back(p.x, p.y);
-                painter.drawPolyline(points.data(), static_cast<int>(points.size()));
-                break;
-            case platform::CallKind::TextOut:
-                painter.drawText(call.points[0].x, call.points[0].y,
-                                 QString::fromStdString(call.text));
-                break;
-            default:
-                break;
-            }
-        }
+        bench::Replay(painter, calls,
+                      {.smooth = false, .fontDpi = 600, .keep = [](platform::CallKind kind) {
+                           return kind == platform::CallKind::Line ||
+                                  kind == platform::CallKind::Polyline ||
+                                  kind == platform::CallKind::TextOut;
+                       }});
     }
 }
 

@@ -1,6 +1,7 @@
 // Speed of a full redraw (Redessiner) into the off-screen screen image, against
 // a raw QPainter pass that draws the very same primitives (the floor).
 // Prints both times and their ratio.
+#include "bench/raw_replay.h"
 #include "platform/canvas/qt_canvas.h"
 #include "platform/canvas/recording_canvas.h"
 #include "plotane/curves/function_slots.h"
@@ -84,77 +85,13 @@ std::vector<platform::RecordedCall> Record(Dessin& d) {
     return recorder.Calls();
 }
 
-QPen RawPen(const platform::Pen& pen) {
-    QPen q(platform::ToQColor(pen.colour));
-    q.setWidth(std::max(1, pen.width));
-    q.setCapStyle(pen.width > 1 ? Qt::RoundCap : Qt::FlatCap);
-    if (pen.style == platform::PenStyle::Clear) q.setStyle(Qt::NoPen);
-    return q;
-}
-
 // The floor: the same primitives straight to a QPainter, with no evaluation,
-// no mapping and no canvas layer.
+// no mapping and no canvas layer; with `curvesOnly` the curves' polylines alone.
 QImage RawReplay(const std::vector<platform::RecordedCall>& calls, int side, bool curvesOnly) {
-    QImage image(side, side, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    std::vector<QPoint> points;
-    platform::Pen pen{.colour = 0xFFFFFFFF};
-    platform::Brush brush{.colour = 0xFFFFFFFF};
-    for (const platform::RecordedCall& call : calls) {
-        const bool isCurve = call.kind == platform::CallKind::Polyline;
-        if (curvesOnly && !isCurve) continue;
-        if (!(call.pen == pen) || call.kind == platform::CallKind::SetPixel) {
-            pen = call.pen;
-            painter.setPen(RawPen(pen));
-        }
-        if (!(call.brush == brush)) {
-            brush = call.brush;
-            painter.setBrush(brush.style == platform::BrushStyle::Clear
-                                 ? QBrush(Qt::NoBrush)
-                                 : QBrush(platform::ToQColor(brush.colour)));
-        }
-        const platform::Rect& r = call.rect;
-        switch (call.kind) {
-        case platform::CallKind::Line:
-            painter.drawLine(call.points[0].x, call.points[0].y, call.points[1].x,
-                             call.points[1].y);
-            break;
-        case platform::CallKind::Polyline:
-            points.clear();
-            for (const auto& p : call.points) points.emplace_back(p.x, p.y);
-            painter.drawPolyline(points.data(), static_cast<int>(points.size()));
-            break;
-        case platform::CallKind::SetPixel:
-            painter.setPen(platform::ToQColor(call.colour));
-            painter.drawPoint(call.points[0].x, call.points[0].y);
-            pen.colour = 0xFFFFFFFF; // the pen was replaced
-            break;
-        case platform::CallKind::Rectangle:
-            painter.drawRect(r.left, r.top, r.right - r.left - 1, r.bottom - r.top - 1);
-            break;
-        case platform::CallKind::FillRect:
-            painter.fillRect(r.left, r.top, r.right - r.left, r.bottom - r.top, painter.brush());
-            break;
-        case platform::CallKind::Ellipse:
-            painter.drawEllipse(r.left, r.top, r.right - r.left - 1, r.bottom - r.top - 1);
-            break;
-        case platform::CallKind::TextOut: {
-            pen.colour = 0xFFFFFFFF;
-            QFont font(QString::fromStdString(call.font.face));
-            font.setPixelSize(std::max(1, call.font.size * 96 / 72));
-            painter.setFont(font);
-            painter.setPen(platform::ToQColor(call.font.colour));
-            painter.drawText(call.points[0].x, call.points[0].y + font.pixelSize(),
-                             QString::fromStdString(call.text));
-            break;
-        }
-        default:
-            break;
-        }
-    }
-    painter.end();
-    return image;
+    bench::ReplayOptions options{.smooth = false};
+    if (curvesOnly)
+        options.keep = [](platform::CallKind kind) { return kind == platform::CallKind::Polyline; };
+    return bench::ReplayOnImage(calls, side, options);
 }
 
 struct Scene {
