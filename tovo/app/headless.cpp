@@ -73,7 +73,7 @@ int RunCommand(const Command& command, std::ostream& out, std::ostream& err) {
     // File names and arguments echoed in messages reach the terminal escaped.
     const platform::TerminalSafeOutput safeOut(out);
     const platform::TerminalSafeOutput safeErr(err);
-    return std::visit(
+    const int status = std::visit(
         [&](const auto& c) -> int {
             using T = std::decay_t<decltype(c)>;
             if constexpr (std::is_same_v<T, ShowHelp>) {
@@ -93,6 +93,11 @@ int RunCommand(const Command& command, std::ostream& out, std::ostream& err) {
             }
         },
         command);
+    if (!out.good()) {
+        err << cli::OutputFailureMessage() << '\n';
+        return kExitInternalFailure;
+    }
+    return status;
 }
 
 } // namespace tovo::app

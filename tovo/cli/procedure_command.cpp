@@ -195,7 +195,10 @@ int Run(std::span<const std::string> arguments, std::ostream& out, std::ostream&
         return 2;
     }
     if (!result.notice.empty()) err << ReportForTerminal(result.notice) << '\n';
-    if (!out.good()) return 1;
+    if (!out.good()) {
+        err << OutputFailureMessage() << '\n';
+        return 1;
+    }
     return result.stopped ? kExitSearchStopped : 0;
 }
 

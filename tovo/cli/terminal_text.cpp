@@ -28,4 +28,8 @@ std::string InternalFailureMessage(const std::exception& error) {
     return algorithms::InternalFailureMessage(error);
 }
 
+std::string OutputFailureMessage() {
+    return std::string(algorithms::kInternalFailure) + "the output could not be written.";
+}
+
 } // namespace tovo::cli

@@ -21,4 +21,7 @@ namespace tovo::cli {
 /// What the program says when it fails inside, the same words as its windows.
 [[nodiscard]] std::string InternalFailureMessage(const std::exception& error);
 
+/// The same words when standard output refused what was written to it.
+[[nodiscard]] std::string OutputFailureMessage();
+
 } // namespace tovo::cli

@@ -31,6 +31,24 @@ private:
     std::filesystem::path directory_;
 };
 
+/// Standard output closed under the program: every write fails.
+class RefusingBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+TEST_F(HeadlessTest, OutputThatCannotBeWrittenIsAnInternalFailureSaidSo) {
+    Write("pair.kp", "2\n1 2 A\n3 4 B\n01\n10\n");
+    RefusingBuffer refusing;
+    const Command commands[] = {ShowHelp{}, ShowInfo{Path("pair.kp")}};
+    for (const Command& command : commands) {
+        std::ostream out(&refusing);
+        std::ostringstream err;
+        EXPECT_EQ(RunCommand(command, out, err), kExitInternalFailure);
+        EXPECT_EQ(err.str(), "Internal failure: the output could not be written.\n");
+    }
+}
+
 TEST_F(HeadlessTest, InfoDescribesAKrackPlotFile) {
     Write("pair.kp", "2\n1 2 Z\xFCrich\n3 4 B\n01\n10\n");
     EXPECT_EQ(RunInfo(ShowInfo{Path("pair.kp")}, out_, err_), kExitSuccess) << err_.str();

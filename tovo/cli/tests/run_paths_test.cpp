@@ -118,6 +118,17 @@ TEST_F(RunCommandTest, BadArgumentsAndRefusalsGoToStandardErrorWithStatusTwo) {
     }
 }
 
+TEST_F(RunCommandTest, AResultThatCannotBeWrittenIsAnInternalFailureSaidSo) {
+    // Standard output closed under the program: every write fails.
+    struct RefusingBuffer : std::streambuf {
+        int_type overflow(int_type) override { return traits_type::eof(); }
+    } refusing;
+    std::ostream out(&refusing);
+    const std::vector<std::string> arguments = {"spanning-tree", Path("square.net")};
+    EXPECT_EQ(RunProcedureCommand(arguments, out, err_, kFixedClock), 1);
+    EXPECT_EQ(err_.str(), "Internal failure: the output could not be written.\n");
+}
+
 TEST_F(RunCommandTest, SalesmanNodeLimitEndsTheSearchEarly) {
     std::vector<EdgeSpec> edges;
     for (int a = 1; a <= 9; ++a)
