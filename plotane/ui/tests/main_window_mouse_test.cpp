@@ -13,6 +13,7 @@
 #include <QImageReader>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QWheelEvent>
@@ -194,6 +195,25 @@ TEST_F(MainWindowMouse, CopyAllDropsTheSelectionAndOffersThreePictures) {
     const QImage png = QImage::fromData(copie->data(QStringLiteral("image/png")), "PNG");
     const frame::FrameMapping map = Ecran();
     EXPECT_NEAR(png.width(), map.MmToPixelsX(180), 3); // the whole drawing area
+}
+
+TEST_F(MainWindowMouse, TheScreenAndTheCopiesCarryTheLatexLabels) {
+    if (QStandardPaths::findExecutable(QStringLiteral("mimetex")).isEmpty())
+        GTEST_SKIP() << "mimetex is not installed";
+    window->Document().latex.push_back({"2$x^2+1", "-7", "5"});
+    window->Redessiner();
+    const frame::FrameMapping map = Ecran();
+    const QPoint coin(map.WorldToPixelX(-7), map.WorldToPixelY(5));
+    int encre = 0;
+    for (int y = coin.y(); y < coin.y() + map.MmToPixelsY(8); ++y)
+        for (int x = coin.x(); x < coin.x() + map.MmToPixelsX(15); ++x)
+            if (qGray(window->Image().pixel(x, y)) < 90) ++encre;
+    EXPECT_GT(encre, 20);
+    Action("mnCopierTout")->trigger();
+    const QMimeData* copie = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(copie, nullptr);
+    // The label is the only picture of the drawing.
+    EXPECT_TRUE(copie->data(QStringLiteral("image/svg+xml")).contains("<image"));
 }
 
 TEST_F(MainWindowMouse, TheExtensionIsFixedBeforeTheOverwriteQuestion) {
