@@ -90,6 +90,12 @@ std::string WriteFailureReason(const FileWriteResult& result) {
 }
 
 FileWriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+    return WriteFileAtomicallyFrom(path, [bytes](const ByteWriter& write) { return write(bytes); });
+}
+
+FileWriteResult
+WriteFileAtomicallyFrom(const std::filesystem::path& path,
+                        const std::function<bool(const ByteWriter& write)>& produce) {
     if (path.filename().empty())
         return Failure(FileWriteStage::Create, EISDIR, "The file name is empty.");
 
@@ -114,15 +120,23 @@ FileWriteResult WriteFileAtomically(const std::filesystem::path& path, std::stri
 
     if (targetExists) ::fchmod(file.get(), existing.st_mode & 07777);
 
-    std::string_view remaining = bytes;
-    while (!remaining.empty()) {
-        const ssize_t written = ::write(file.get(), remaining.data(), remaining.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return Failure(FileWriteStage::Write, errno, "Cannot write the temporary file.");
+    int writeError = 0;
+    const ByteWriter write = [&file, &writeError](std::string_view remaining) {
+        while (writeError == 0 && !remaining.empty()) {
+            const ssize_t written = ::write(file.get(), remaining.data(), remaining.size());
+            if (written < 0) {
+                if (errno != EINTR) writeError = errno;
+                continue;
+            }
+            remaining.remove_prefix(static_cast<std::size_t>(written));
         }
-        remaining.remove_prefix(static_cast<std::size_t>(written));
-    }
+        return writeError == 0;
+    };
+    const bool produced = produce(write);
+    if (writeError != 0)
+        return Failure(FileWriteStage::Write, writeError, "Cannot write the temporary file.");
+    if (!produced)
+        return Failure(FileWriteStage::Write, EIO, "Cannot read what was to be written.");
     if (::fsync(file.get()) != 0)
         return Failure(FileWriteStage::Write, errno, "Cannot flush the temporary file.");
     if (file.close() != 0)

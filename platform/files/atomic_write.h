@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -31,5 +32,15 @@ struct FileWriteResult {
 /// temporary file is removed and the old file is left untouched.
 [[nodiscard]] FileWriteResult WriteFileAtomically(const std::filesystem::path& path,
                                                   std::string_view bytes);
+
+/// Appends bytes to the file being written; false once writing failed.
+using ByteWriter = std::function<bool(std::string_view bytes)>;
+
+/// The same for contents too large to hold at once: `produce` hands them to
+/// the writer piece by piece, and returns false when it could not produce
+/// them all (the old file is then kept).
+[[nodiscard]] FileWriteResult
+WriteFileAtomicallyFrom(const std::filesystem::path& path,
+                        const std::function<bool(const ByteWriter& write)>& produce);
 
 } // namespace platform

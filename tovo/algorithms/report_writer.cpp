@@ -31,7 +31,8 @@ std::string PadRight(std::string_view text, std::size_t width) {
 }
 
 ReportWriter::ReportWriter(const std::vector<std::string_view>& titleLines,
-                           const network::NetRecord& net, const ReportClock& clock) {
+                           const network::NetRecord& net, const ReportClock& clock, LineSink sink)
+    : sink_(std::move(sink)) {
     Line();
     for (const auto title : titleLines) Line(std::string(title));
     Line("                Time : " + clock.time);
@@ -46,7 +47,10 @@ ReportWriter::ReportWriter(const std::vector<std::string_view>& titleLines,
 }
 
 void ReportWriter::Line(std::string text) {
-    lines_.push_back(std::move(text));
+    if (sink_)
+        sink_(std::move(text));
+    else
+        lines_.push_back(std::move(text));
 }
 
 void ReportWriter::Items(const std::vector<std::string>& items, std::size_t perLine) {

@@ -180,13 +180,13 @@ SalesmanSearch SolveSalesman(const network::NetRecord& net, int source, const Ke
 }
 
 ProcedureResult RunSalesman(network::NetRecord& net, int source, const ReportClock& clock,
-                            const KeepGoing& keepGoing) {
+                            const KeepGoing& keepGoing, const LineSink& sink) {
     if (net.PointCount() < 2) return Refusal(std::string(kTrivialSalesmanWarning));
     if (!net.IsPointNumber(source)) return Refusal(std::string(kNoHamiltonianCycleWarning));
     if (!StronglyConnected(net)) return Refusal(std::string(kNoHamiltonianCycleWarning));
     net.source = static_cast<std::uint16_t>(source);
 
-    ReportWriter report("            Salesman problem", net, clock);
+    ReportWriter report("            Salesman problem", net, clock, sink);
     report.Line();
     report.Line("    Source = " + std::to_string(source));
     const auto onCycle = [&report](int counter, const std::vector<int>& cycle, double weight) {

@@ -42,8 +42,8 @@ using CycleFound = std::function<void(int counter, const std::vector<int>& cycle
 
 /// Remembers the source in `net`.
 [[nodiscard]] ProcedureResult RunSalesman(network::NetRecord& net, int source,
-                                          const ReportClock& clock,
-                                          const KeepGoing& keepGoing = {});
+                                          const ReportClock& clock, const KeepGoing& keepGoing = {},
+                                          const LineSink& sink = {});
 
 /// True when every point can reach every other point.
 [[nodiscard]] bool StronglyConnected(const network::NetRecord& net);

@@ -188,6 +188,10 @@ int Run(std::span<const std::string> arguments, std::ostream& out, std::ostream&
     }
     command.request.clock = clock;
     command.request.keepGoing = StopAfter(command.maxNodes);
+    // A search that may list without end prints each line as it finds it.
+    command.request.lineSink = [&out](const std::string& line) {
+        out << ReportForTerminal(line) << '\n';
+    };
     const algorithms::ProcedureResult result = procedure.run(net, command.request);
     out << ReportForTerminal(algorithms::JoinLines(result.lines));
     if (!result.ok()) {

@@ -98,8 +98,14 @@ void RunHeld(const ProcedureInfo& procedure, ProcedureRequest request,
         ProcedureRun run(context.editor, form);
         std::optional<TProgressBar> progress;
         if (procedure.execution == Execution::HeldWithProgress) progress.emplace(&form);
-        request.keepGoing = [&run, &progress](long long steps) {
+        // Lines reach the window in batches while the search runs; the
+        // search itself keeps none of them.
+        request.lineSink = [&form](const std::string& line) {
+            form.QueueLine(widgets::FromStored(line));
+        };
+        request.keepGoing = [&run, &progress, &form](long long steps) {
             if (progress) progress->Advance();
+            form.ShowQueuedLines(true);
             return run(steps);
         };
         result = algorithms::RunReportingFailure(procedure, context.editor.Shown(), request);

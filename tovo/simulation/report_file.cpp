@@ -44,6 +44,20 @@ std::string NotAReportReason() {
            std::string(kReportHeaderStart) + "\".";
 }
 
+LineSource LinesOf(const std::vector<std::string>& lines) {
+    return [&lines](const std::function<bool(std::string_view)>& line) {
+        // A write that fails is the writer's to report.
+        for (const auto& text : lines)
+            if (!line(text)) break;
+        return true;
+    };
+}
+
+/// A report line as the file holds it.
+std::string EncodedLine(std::string_view utf8) {
+    return platform::EncodeWindows1252Lossy(utf8) + "\r\n";
+}
+
 } // namespace
 
 std::string NotAReportMessage(const std::filesystem::path& report) {
@@ -89,6 +103,11 @@ std::string ClearReportFile(const std::filesystem::path& report, std::string_vie
 
 std::string AppendToReport(const std::filesystem::path& report, std::string_view networkName,
                            const std::vector<std::string>& lines) {
+    return AppendToReport(report, networkName, LinesOf(lines));
+}
+
+std::string AppendToReport(const std::filesystem::path& report, std::string_view networkName,
+                           const LineSource& lines) {
     const std::string failure = " Cannot append Result text to " + DisplayName(report);
     std::error_code error;
     std::string bytes;
@@ -103,8 +122,11 @@ std::string AppendToReport(const std::filesystem::path& report, std::string_view
         if (!bytes.empty() && bytes.back() != '\n') bytes += "\r\n";
     }
     if (bytes.empty()) bytes = Encoded({ResultReportFirstLine(networkName)});
-    bytes += Encoded(lines);
-    const auto written = platform::WriteFileAtomically(report, bytes);
+    const auto written =
+        platform::WriteFileAtomicallyFrom(report, [&](const platform::ByteWriter& write) {
+            return write(bytes) &&
+                   lines([&write](std::string_view line) { return write(EncodedLine(line)); });
+        });
     if (!written.ok()) return failure + "\r\n" + platform::WriteFailureReason(written);
     return {};
 }
@@ -121,6 +143,13 @@ bool ReadReportLines(const std::filesystem::path& report, std::vector<std::strin
 platform::FileWriteResult WriteTextLines(const std::filesystem::path& file,
                                          const std::vector<std::string>& lines) {
     return platform::WriteFileAtomically(file, Encoded(lines));
+}
+
+platform::FileWriteResult WriteTextLines(const std::filesystem::path& file,
+                                         const LineSource& lines) {
+    return platform::WriteFileAtomicallyFrom(file, [&lines](const platform::ByteWriter& write) {
+        return lines([&write](std::string_view line) { return write(EncodedLine(line)); });
+    });
 }
 
 } // namespace tovo::simulation

@@ -10,6 +10,7 @@
 #include "platform/files/atomic_write.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,18 @@ namespace tovo::simulation {
 [[nodiscard]] std::string AppendToReport(const std::filesystem::path& report,
                                          std::string_view networkName,
                                          const std::vector<std::string>& lines);
+
+/// Hands every UTF-8 line of a text too long to hold to `line`, which
+/// answers false once writing failed; false when the lines could not all be read.
+using LineSource = std::function<bool(const std::function<bool(std::string_view line)>& line)>;
+
+/// The same for lines read one by one from `lines`.
+[[nodiscard]] std::string AppendToReport(const std::filesystem::path& report,
+                                         std::string_view networkName, const LineSource& lines);
+
+/// Writes every line of `lines` as a Windows-1252 CR LF text file (atomically).
+[[nodiscard]] platform::FileWriteResult WriteTextLines(const std::filesystem::path& file,
+                                                       const LineSource& lines);
 
 [[nodiscard]] std::string NotAReportMessage(const std::filesystem::path& report);
 

@@ -4,10 +4,13 @@
 #include "tovo/widgets/qt_text.h"
 
 #include <QHBoxLayout>
+
+#include <QLabel>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <algorithm>
 
 namespace tovo::simulation {
 
@@ -26,9 +29,14 @@ TResultForm::TResultForm(QString networkName, QString networkFile, widgets::User
     closeButton_->setObjectName(QStringLiteral("CloseBtn"));
     stopButton_->hide();
     closeButton_->hide();
+    leftOutLabel_ = new QLabel(this);
+    leftOutLabel_->setObjectName(QStringLiteral("LeftOutLabel"));
+    leftOutLabel_->hide();
+    Memo()->setMaximumBlockCount(kShownLines);
     Panel()->addWidget(appendButton);
     Panel()->addWidget(stopButton_);
     Panel()->addWidget(closeButton_);
+    Panel()->addWidget(leftOutLabel_);
     Panel()->addStretch();
     connect(appendButton, &QPushButton::clicked, this, [this] { AddToReport(); });
     connect(stopButton_, &QPushButton::clicked, this, [this] { stopRequested_ = true; });
@@ -36,10 +44,86 @@ TResultForm::TResultForm(QString networkName, QString networkFile, widgets::User
 }
 
 void TResultForm::AppendLine(const QString& line) {
-    Memo()->appendPlainText(line);
+    QueueLine(line);
+    ShowQueuedLines();
+}
+
+void TResultForm::QueueLine(const QString& line) {
+    queued_.push_back(line);
+    if (queued_.size() >= kBatchLines) ShowQueuedLines();
+}
+
+void TResultForm::ShowQueuedLines(bool onlyIfDue) {
+    if (queued_.empty()) return;
+    if (onlyIfDue && sinceShown_.isValid() && sinceShown_.elapsed() < kShowIntervalMs) return;
+    sinceShown_.start();
+    if (!spooling_ && lineCount_ + static_cast<long long>(queued_.size()) > kShownLines &&
+        !StartSpooling())
+        dialogs_.Error("Cannot keep the lines the window leaves out: " +
+                       widgets::ToUtf8(spool_.errorString()) +
+                       "\r\nSave and Add to Report will write only the lines shown.");
+    QString text;
+    for (std::size_t i = 0; i < queued_.size(); ++i) {
+        if (spooling_) spool_.write(queued_[i].toUtf8().append('\n'));
+        if (i > 0) text += QLatin1Char('\n');
+        text += queued_[i];
+    }
+    lineCount_ += static_cast<long long>(queued_.size());
+    queued_.clear();
+    Memo()->appendPlainText(text);
+    leftOut_ = std::max(0LL, lineCount_ - Memo()->blockCount());
+    if (leftOut_ > 0) {
+        leftOutLabel_->setText(QString::number(leftOut_) +
+                               QStringLiteral(" earlier lines are left out of the window; Save "
+                                              "and Add to Report write every line."));
+        leftOutLabel_->show();
+    }
+}
+
+bool TResultForm::StartSpooling() {
+    if (!spool_.open()) return false;
+    for (const QString& line : Lines()) spool_.write(line.toUtf8().append('\n'));
+    spooling_ = true;
+    return true;
+}
+
+bool TResultForm::EveryLine(const std::function<bool(std::string_view)>& line) {
+    ShowQueuedLines();
+    if (!spooling_) {
+        for (const QString& text : Lines())
+            if (!line(widgets::ToUtf8(text))) break;
+        return true;
+    }
+    if (!spool_.seek(0)) return false;
+    bool read = true;
+    while (!spool_.atEnd()) {
+        QByteArray text = spool_.readLine();
+        if (text.isEmpty()) {
+            read = false;
+            break;
+        }
+        if (text.endsWith('\n')) text.chop(1);
+        if (!line(std::string_view(text.constData(), static_cast<std::size_t>(text.size())))) break;
+    }
+    spool_.seek(spool_.size());
+    return read;
+}
+
+bool TResultForm::SaveAs(const QString& fileName) {
+    const auto written = WriteTextLines(widgets::PathOf(fileName),
+                                        [this](const auto& line) { return EveryLine(line); });
+    if (!written.ok()) {
+        dialogs_.Error(" Cannot Save file " + widgets::ToUtf8(fileName) + "\r\n" +
+                       platform::WriteFailureReason(written));
+        return false;
+    }
+    Memo()->document()->setModified(false);
+    ShowFileInCaption(fileName);
+    return true;
 }
 
 void TResultForm::Finish() {
+    ShowQueuedLines();
     Memo()->document()->setModified(false);
     SetSearchRunning(false);
     closeButton_->show();
@@ -59,10 +143,10 @@ bool TResultForm::AddToReport() {
                              "then add the results to its report.");
         return false;
     }
-    std::vector<std::string> lines;
-    for (const QString& line : Lines()) lines.push_back(widgets::ToUtf8(line));
     const auto report = ReportFileName(widgets::PathOf(networkFile_));
-    const std::string error = AppendToReport(report, widgets::ToUtf8(networkName_), lines);
+    const std::string error = AppendToReport(
+        report, widgets::ToUtf8(networkName_),
+        [this](const std::function<bool(std::string_view)>& line) { return EveryLine(line); });
     if (!error.empty()) {
         dialogs_.Error(error);
         return false;

@@ -98,7 +98,7 @@ ProcedureResult MaxFlow(NetRecord& net, const Request& r) {
     return RunMaxFlow(net, r.source, r.sink, r.clock);
 }
 ProcedureResult Salesman(NetRecord& net, const Request& r) {
-    return RunSalesman(net, r.source, r.clock, r.keepGoing);
+    return RunSalesman(net, r.source, r.clock, r.keepGoing, r.lineSink);
 }
 ProcedureResult CriticalPath(NetRecord& net, const Request& r) {
     CriticalPathResult outcome = RunCriticalPath(net, r.clock);
@@ -118,7 +118,7 @@ template <props::EulerKind kind> ProcedureResult Euler(NetRecord& net, const Req
     return props::RunEuler(net, kind, r.clock);
 }
 template <props::HamiltonKind kind> ProcedureResult Hamiltonian(NetRecord& net, const Request& r) {
-    return props::RunHamiltonian(net, r.source, kind, r.clock, r.keepGoing);
+    return props::RunHamiltonian(net, r.source, kind, r.clock, r.keepGoing, r.lineSink);
 }
 ProcedureResult CutPoints(NetRecord& net, const Request& r) {
     return props::RunCutPoints(net, r.clock);
@@ -128,7 +128,7 @@ ProcedureResult Bridges(NetRecord& net, const Request& r) {
 }
 template <props::AutomorphismOrder order>
 ProcedureResult Automorphisms(NetRecord& net, const Request& r) {
-    return props::RunAutomorphisms(net, order, r.clock, r.keepGoing);
+    return props::RunAutomorphisms(net, order, r.clock, r.keepGoing, r.lineSink);
 }
 ProcedureResult GetInfo(NetRecord& net, const Request& r) {
     return props::RunGetInfo(net, r.clock);

@@ -21,6 +21,9 @@ struct ProcedureRequest {
     simulation::PetriScript petri;
     ReportClock clock;
     KeepGoing keepGoing;
+    /// Where a search that may list without end writes its lines as it finds
+    /// them; the result then holds none of them.
+    LineSink lineSink;
 };
 
 } // namespace tovo::algorithms

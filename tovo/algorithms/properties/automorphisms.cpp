@@ -4,8 +4,10 @@
 #include "tovo/algorithms/properties/structure.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <tuple>
 
 namespace tovo::algorithms::properties {
@@ -240,61 +242,6 @@ private:
     std::vector<std::vector<int>> in_;
 };
 
-class AutomorphismEnumeration {
-public:
-    AutomorphismEnumeration(const Refinement& refinement, const KeepGoing& keepGoing)
-        : refinement_(refinement), n_(refinement.PointCount()), steps_(keepGoing) {}
-
-    /// The stable root colouring and every automorphism in the order found.
-    std::pair<Colours, std::vector<PointMapping>> Run() {
-        Colours root = refinement_.Initial();
-        Colours copy = root;
-        refinement_.Refine(root, copy, steps_);
-        if (!steps_.stopped()) Search(root, root);
-        return {root, std::move(found_)};
-    }
-
-    [[nodiscard]] bool stopped() const { return steps_.stopped(); }
-
-private:
-    void Search(const Colours& a, const Colours& b) {
-        if (steps_.stopped()) return;
-        std::vector<int> size(static_cast<std::size_t>(n_) + 1, 0);
-        for (int p = 1; p <= n_; ++p) ++size[a[p]];
-        int cell = -1;
-        for (int c = 0; c < n_ && cell < 0; ++c)
-            if (size[c] > 1) cell = c;
-        if (cell < 0) {
-            Record(a, b);
-            return;
-        }
-        int v = 1;
-        while (a[v] != cell) ++v;
-        const int fresh = 1 + *std::max_element(a.begin() + 1, a.end());
-        for (int w = 1; w <= n_ && !steps_.stopped(); ++w) {
-            if (b[w] != cell) continue;
-            Colours nextA = a;
-            Colours nextB = b;
-            nextA[v] = fresh;
-            nextB[w] = fresh;
-            if (refinement_.RefineFrom(nextA, nextB, {v}, {w}, steps_)) Search(nextA, nextB);
-        }
-    }
-
-    void Record(const Colours& a, const Colours& b) {
-        std::vector<int> pointOfColour(static_cast<std::size_t>(n_) + 1, 0);
-        for (int q = 1; q <= n_; ++q) pointOfColour[b[q]] = q;
-        PointMapping image(static_cast<std::size_t>(n_) + 1, 0);
-        for (int p = 1; p <= n_; ++p) image[p] = static_cast<std::uint8_t>(pointOfColour[a[p]]);
-        if (refinement_.IsAutomorphism(image)) found_.push_back(std::move(image));
-    }
-
-    const Refinement& refinement_;
-    int n_;
-    StepCounter steps_;
-    std::vector<PointMapping> found_;
-};
-
 std::vector<std::vector<int>> ClassesOf(const Colours& colours, int n) {
     std::map<int, std::vector<int>> byColour;
     for (int p = 1; p <= n; ++p) byColour[colours[p]].push_back(p);
@@ -304,23 +251,246 @@ std::vector<std::vector<int>> ClassesOf(const Colours& colours, int n) {
     return classes;
 }
 
-/// The listing key: the class digits from the slowest (last class) to the fastest.
-std::vector<int> ListingKey(const PointMapping& image, const std::vector<std::vector<int>>& classes,
-                            const std::vector<int>& positionInClass, AutomorphismOrder order) {
-    std::vector<int> key;
-    for (auto c = classes.rbegin(); c != classes.rend(); ++c) {
-        std::vector<int> sequence;
-        sequence.reserve(c->size());
-        for (const int p : *c) sequence.push_back(positionInClass[image[p]]);
-        if (order == AutomorphismOrder::Sorted) {
-            key.insert(key.end(), sequence.begin(), sequence.end());
+/// Steinhaus-Johnson-Trotter: the next sequence by one adjacent
+/// transposition (the largest mobile value moves); false after the last.
+bool NextByTransposition(std::vector<int>& sequence, std::vector<int>& direction) {
+    const auto m = static_cast<int>(sequence.size());
+    int mobile = -1;
+    for (int i = 0; i < m; ++i) {
+        const int j = i + direction[static_cast<std::size_t>(sequence[i])];
+        if (j >= 0 && j < m && sequence[j] < sequence[i] &&
+            (mobile < 0 || sequence[i] > sequence[mobile]))
+            mobile = i;
+    }
+    if (mobile < 0) return false;
+    const int value = sequence[mobile];
+    std::swap(sequence[mobile], sequence[mobile + direction[static_cast<std::size_t>(value)]]);
+    for (int v = value + 1; v < m; ++v) direction[static_cast<std::size_t>(v)] *= -1;
+    return true;
+}
+
+/// Lists the automorphisms one at a time, in listing order, keeping only the
+/// state of the current branch: the classes are fixed from the slowest digit
+/// (the last class) to the fastest, so that every automorphism comes out as
+/// soon as it is found and nothing waits to be sorted.
+class AutomorphismEnumeration {
+public:
+    AutomorphismEnumeration(const Refinement& refinement, AutomorphismOrder order,
+                            const KeepGoing& keepGoing, const AutomorphismFound& onFound)
+        : refinement_(refinement), n_(refinement.PointCount()), order_(order), steps_(keepGoing),
+          onFound_(onFound) {}
+
+    AutomorphismCount Run() {
+        Colours root = refinement_.Initial();
+        Colours copy = root;
+        refinement_.Refine(root, copy, steps_);
+        classes_ = ClassesOf(root, n_);
+        positionInClass_.assign(static_cast<std::size_t>(n_) + 1, 0);
+        for (const auto& members : classes_)
+            for (std::size_t i = 0; i < members.size(); ++i)
+                positionInClass_[members[i]] = static_cast<int>(i);
+        for (const auto& members : classes_) twins_.push_back(AreTwins(members));
+        if (!steps_.stopped()) FixClass(static_cast<int>(classes_.size()) - 1, root, root);
+        return {classes_, found_, steps_.stopped()};
+    }
+
+private:
+    using ClassDone = std::function<void(const Colours&, const Colours&)>;
+
+    /// Images for class c and every faster one, given the slower classes.
+    void FixClass(int c, const Colours& a, const Colours& b) {
+        if (steps_.stopped()) return;
+        if (c < 0) {
+            Record(a, b);
+            return;
+        }
+        const ClassDone next = [this, c](const Colours& doneA, const Colours& doneB) {
+            FixClass(c - 1, doneA, doneB);
+        };
+        if (classes_[c].size() == 1) {
+            next(a, b);
+        } else if (twins_[c]) {
+            EveryPermutation(c, a, b);
+        } else if (order_ == AutomorphismOrder::Sorted) {
+            AssignFrom(c, 0, a, b, next);
         } else {
-            const auto digits = TranspositionOrderDigits(sequence);
-            key.insert(key.end(), digits.begin(), digits.end());
+            InTranspositionOrder(c, a, b);
         }
     }
-    return key;
-}
+
+    /// Depth first over the members of class c in ascending order, each
+    /// image tried in ascending order: the class's digits in lexicographic
+    /// order. `done` gets each refined assignment of the whole class.
+    void AssignFrom(int c, std::size_t i, const Colours& a, const Colours& b,
+                    const ClassDone& done) {
+        if (!steps_.Step()) return;
+        const auto& members = classes_[c];
+        if (i == members.size()) {
+            done(a, b);
+            return;
+        }
+        const int v = members[i];
+        const int cell = a[v];
+        if (std::count(a.begin() + 1, a.end(), cell) == 1) {
+            AssignFrom(c, i + 1, a, b, done); // its image is forced
+            return;
+        }
+        const int fresh = 1 + *std::max_element(a.begin() + 1, a.end());
+        for (const int w : members) {
+            if (steps_.stopped()) return;
+            if (b[w] != cell) continue;
+            Colours nextA = a;
+            Colours nextB = b;
+            nextA[v] = fresh;
+            nextB[w] = fresh;
+            if (refinement_.RefineFrom(nextA, nextB, {v}, {w}, steps_))
+                AssignFrom(c, i + 1, nextA, nextB, done);
+        }
+    }
+
+    /// Class c's members mapped by `sequence` (positions in the class). In
+    /// each cell of the class every member but its last gets a colour of its
+    /// own and the last keeps the cell's, so no colour is left unused and
+    /// the colours stay numbered below the number of points.
+    std::pair<Colours, Colours> Individualised(int c, const Colours& a, const Colours& b,
+                                               const std::vector<int>& sequence,
+                                               std::vector<int>& changedA,
+                                               std::vector<int>& changedB) const {
+        const auto& members = classes_[c];
+        Colours nextA = a;
+        Colours nextB = b;
+        int fresh = 1 + *std::max_element(a.begin() + 1, a.end());
+        std::vector<int> stillInCell(static_cast<std::size_t>(n_) + 1, 0);
+        for (const int v : members) ++stillInCell[a[v]];
+        changedA.clear();
+        changedB.clear();
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            const int v = members[i];
+            if (--stillInCell[a[v]] == 0) continue;
+            const int image = members[static_cast<std::size_t>(sequence[i])];
+            nextA[v] = fresh;
+            nextB[image] = fresh++;
+            changedA.push_back(v);
+            changedB.push_back(image);
+        }
+        return {std::move(nextA), std::move(nextB)};
+    }
+
+    /// Points that are each other's twins (joined to the same points outside
+    /// the class, and all or none joined inside) swap freely: every
+    /// permutation of the class is part of automorphisms, the faster classes
+    /// do not depend on which, and fixing them splits no other class, so the
+    /// permutations are generated without a search.
+    void EveryPermutation(int c, const Colours& a, const Colours& b) {
+        const auto m = static_cast<int>(classes_[c].size());
+        std::vector<int> sequence(static_cast<std::size_t>(m));
+        std::iota(sequence.begin(), sequence.end(), 0);
+        std::vector<int> direction(static_cast<std::size_t>(m), -1);
+        std::vector<int> changedA;
+        std::vector<int> changedB;
+        do {
+            if (!steps_.Step()) return;
+            const auto [nextA, nextB] = Individualised(c, a, b, sequence, changedA, changedB);
+            FixClass(c - 1, nextA, nextB);
+            if (steps_.stopped()) return;
+        } while (order_ == AutomorphismOrder::Sorted
+                     ? std::next_permutation(sequence.begin(), sequence.end())
+                     : NextByTransposition(sequence, direction));
+    }
+
+    /// The class's assignments in the adjacent-transposition order of their
+    /// digits. Their order is not that of a search, so each pass searches
+    /// the whole class again and keeps only the next kBatch of them:
+    /// memory stays bounded however many there are.
+    void InTranspositionOrder(int c, const Colours& a, const Colours& b) {
+        constexpr std::size_t kBatch = 4096;
+        using Keyed = std::pair<std::vector<int>, std::vector<int>>; // digits, sequence
+        std::optional<std::vector<int>> after;
+        std::vector<int> changedA;
+        std::vector<int> changedB;
+        while (true) {
+            std::vector<Keyed> batch; // a max-heap on the digits
+            bool more = false;
+            AssignFrom(c, 0, a, b, [&](const Colours& doneA, const Colours& doneB) {
+                auto sequence = SequenceOf(c, doneA, doneB);
+                auto digits = TranspositionOrderDigits(sequence);
+                if (after && !(*after < digits)) return;
+                if (batch.size() == kBatch) {
+                    more = true;
+                    if (!(digits < batch.front().first)) return;
+                    std::pop_heap(batch.begin(), batch.end());
+                    batch.pop_back();
+                }
+                batch.emplace_back(std::move(digits), std::move(sequence));
+                std::push_heap(batch.begin(), batch.end());
+            });
+            if (steps_.stopped()) return;
+            std::sort_heap(batch.begin(), batch.end());
+            for (const auto& [digits, sequence] : batch) {
+                auto [nextA, nextB] = Individualised(c, a, b, sequence, changedA, changedB);
+                if (refinement_.RefineFrom(nextA, nextB, changedA, changedB, steps_))
+                    FixClass(c - 1, nextA, nextB);
+                if (steps_.stopped()) return;
+            }
+            if (!more || batch.empty()) return;
+            after = batch.back().first;
+        }
+    }
+
+    /// The positions of the images of class c's members, once each is fixed.
+    std::vector<int> SequenceOf(int c, const Colours& a, const Colours& b) const {
+        const auto& members = classes_[c];
+        std::vector<int> sequence;
+        sequence.reserve(members.size());
+        for (const int v : members)
+            for (const int w : members)
+                if (b[w] == a[v]) {
+                    sequence.push_back(positionInClass_[w]);
+                    break;
+                }
+        return sequence;
+    }
+
+    /// Whether the members are twins: the same arcs to every other point.
+    bool AreTwins(const std::vector<int>& members) const {
+        const Adjacency& adjacency = refinement_.adjacency();
+        const int first = members.front();
+        for (std::size_t i = 1; i < members.size(); ++i) {
+            const int other = members[i];
+            for (const auto* side : {&adjacency.out, &adjacency.in}) {
+                PointSet mine = (*side)[first];
+                PointSet theirs = (*side)[other];
+                mine.reset(static_cast<std::size_t>(other));
+                theirs.reset(static_cast<std::size_t>(first));
+                if (mine != theirs) return false;
+            }
+            if (adjacency.out[first].test(static_cast<std::size_t>(other)) !=
+                adjacency.out[other].test(static_cast<std::size_t>(first)))
+                return false;
+        }
+        return true;
+    }
+
+    void Record(const Colours& a, const Colours& b) {
+        std::vector<int> pointOfColour(static_cast<std::size_t>(n_) + 1, 0);
+        for (int q = 1; q <= n_; ++q) pointOfColour[b[q]] = q;
+        PointMapping image(static_cast<std::size_t>(n_) + 1, 0);
+        for (int p = 1; p <= n_; ++p) image[p] = static_cast<std::uint8_t>(pointOfColour[a[p]]);
+        if (!refinement_.IsAutomorphism(image)) return;
+        ++found_;
+        if (onFound_) onFound_(image, classes_);
+    }
+
+    const Refinement& refinement_;
+    int n_;
+    AutomorphismOrder order_;
+    StepCounter steps_;
+    const AutomorphismFound& onFound_;
+    std::vector<std::vector<int>> classes_;
+    std::vector<int> positionInClass_;
+    std::vector<bool> twins_;
+    long long found_ = 0;
+};
 
 std::string Row(const PointMapping& image, const std::vector<std::vector<int>>& classes) {
     std::string row(kIndent);
@@ -357,41 +527,44 @@ std::vector<int> TranspositionOrderDigits(const std::vector<int>& sequence) {
     return digits;
 }
 
+AutomorphismCount EnumerateAutomorphisms(const network::NetRecord& net, AutomorphismOrder order,
+                                         const AutomorphismFound& onFound,
+                                         const KeepGoing& keepGoing) {
+    if (net.PointCount() < 1) return {};
+    const Refinement refinement(net);
+    return AutomorphismEnumeration(refinement, order, keepGoing, onFound).Run();
+}
+
 AutomorphismSearch FindAutomorphisms(const network::NetRecord& net, AutomorphismOrder order,
                                      const KeepGoing& keepGoing) {
     AutomorphismSearch result;
-    const int n = net.PointCount();
-    if (n < 1) return result;
-    const Refinement refinement(net);
-    AutomorphismEnumeration enumeration(refinement, keepGoing);
-    auto [root, found] = enumeration.Run();
-    result.stopped = enumeration.stopped();
-    result.classes = ClassesOf(root, n);
-    std::vector<int> positionInClass(static_cast<std::size_t>(n) + 1, 0);
-    for (const auto& members : result.classes)
-        for (std::size_t i = 0; i < members.size(); ++i)
-            positionInClass[members[i]] = static_cast<int>(i);
-    std::vector<std::pair<std::vector<int>, std::size_t>> keyed;
-    keyed.reserve(found.size());
-    for (std::size_t i = 0; i < found.size(); ++i)
-        keyed.emplace_back(ListingKey(found[i], result.classes, positionInClass, order), i);
-    std::sort(keyed.begin(), keyed.end());
-    result.automorphisms.reserve(found.size());
-    for (const auto& [key, index] : keyed) result.automorphisms.push_back(std::move(found[index]));
+    const auto count = EnumerateAutomorphisms(
+        net, order,
+        [&result](const PointMapping& image, const std::vector<std::vector<int>>&) {
+            result.automorphisms.push_back(image);
+        },
+        keepGoing);
+    result.classes = count.classes;
+    result.stopped = count.stopped;
     return result;
 }
 
 ProcedureResult RunAutomorphisms(const network::NetRecord& net, AutomorphismOrder order,
-                                 const ReportClock& clock, const KeepGoing& keepGoing) {
-    const AutomorphismSearch search = FindAutomorphisms(net, order, keepGoing);
-    ReportWriter report("            Automorphism Group", net, clock);
-    for (const auto& image : search.automorphisms) report.Line(Row(image, search.classes));
+                                 const ReportClock& clock, const KeepGoing& keepGoing,
+                                 const LineSink& sink) {
+    ReportWriter report("            Automorphism Group", net, clock, sink);
+    const auto count = EnumerateAutomorphisms(
+        net, order,
+        [&report](const PointMapping& image, const std::vector<std::vector<int>>& classes) {
+            report.Line(Row(image, classes));
+        },
+        keepGoing);
     ProcedureResult result;
-    result.stopped = search.stopped;
-    if (search.stopped) {
+    result.stopped = count.stopped;
+    if (count.stopped) {
         report.Line("    Procedure terminated! ");
     } else {
-        if (search.automorphisms.size() <= 1) report.Line("    Identity Automorphism Group!");
+        if (count.found <= 1) report.Line("    Identity Automorphism Group!");
         report.Complete();
     }
     result.lines = report.Take();

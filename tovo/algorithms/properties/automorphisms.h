@@ -14,12 +14,17 @@
 // point being the fastest digit. In the sorted listing each digit runs
 // through its class's permutations in lexicographic order, in the unsorted
 // one by adjacent transpositions (Johnson-Trotter). The identity comes first.
+//
+// The search fixes the classes from the slowest digit to the fastest, so the
+// automorphisms come out in listing order as they are found, and nothing is
+// kept: a network with 255! of them is listed in the memory of one branch.
 
 #include "tovo/algorithms/properties/step_counter.h"
 #include "tovo/algorithms/report_writer.h"
 #include "tovo/network/net_record.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace tovo::algorithms::properties {
@@ -29,6 +34,25 @@ enum class AutomorphismOrder { Sorted, Unsorted };
 /// image[k] for k = 1..N (index 0 unused).
 using PointMapping = std::vector<std::uint8_t>;
 
+/// Called for each automorphism as it is found, in listing order, with the
+/// classes its row is grouped by.
+using AutomorphismFound =
+    std::function<void(const PointMapping& image, const std::vector<std::vector<int>>& classes)>;
+
+struct AutomorphismCount {
+    /// The stable classes, each in ascending order, ordered by lowest point.
+    std::vector<std::vector<int>> classes;
+    long long found = 0;
+    bool stopped = false;
+};
+
+/// Hands every automorphism to `onFound` in listing order without keeping
+/// any; keepGoing is called at least every 100 search steps.
+[[nodiscard]] AutomorphismCount EnumerateAutomorphisms(const network::NetRecord& net,
+                                                       AutomorphismOrder order,
+                                                       const AutomorphismFound& onFound,
+                                                       const KeepGoing& keepGoing = {});
+
 struct AutomorphismSearch {
     /// The stable classes, each in ascending order, ordered by lowest point.
     std::vector<std::vector<int>> classes;
@@ -37,7 +61,7 @@ struct AutomorphismSearch {
     bool stopped = false;
 };
 
-/// keepGoing is called at least every 100 search steps.
+/// The same, every automorphism kept (for small groups).
 [[nodiscard]] AutomorphismSearch FindAutomorphisms(const network::NetRecord& net,
                                                    AutomorphismOrder order,
                                                    const KeepGoing& keepGoing = {});
@@ -49,6 +73,7 @@ struct AutomorphismSearch {
 
 [[nodiscard]] ProcedureResult RunAutomorphisms(const network::NetRecord& net,
                                                AutomorphismOrder order, const ReportClock& clock,
-                                               const KeepGoing& keepGoing = {});
+                                               const KeepGoing& keepGoing = {},
+                                               const LineSink& sink = {});
 
 } // namespace tovo::algorithms::properties

@@ -91,14 +91,13 @@ HamiltonSearch EnumerateHamiltonian(const network::NetRecord& net, int source, H
 }
 
 ProcedureResult RunHamiltonian(const network::NetRecord& net, int source, HamiltonKind kind,
-                               const ReportClock& clock, const KeepGoing& keepGoing) {
+                               const ReportClock& clock, const KeepGoing& keepGoing,
+                               const LineSink& sink) {
     if (!IsConnected(net)) return Refusal(std::string(kHamiltonNotConnectedWarning));
     const std::string kindName =
         kind == HamiltonKind::Cycle ? "Hamiltonian Cycle " : "Hamiltonian Path ";
-    ReportWriter report("                " + kindName, net, clock);
+    ReportWriter report("                " + kindName, net, clock, sink);
     report.Line("    Source = " + std::to_string(source));
-    // Lines go straight into the report's vector: thousands of paths append
-    // in amortised constant time each.
     std::vector<std::string> items;
     const std::string weightLine = "    Weight of the current " + kindName + " =  ";
     const auto onFound = [&](long long counter, const std::vector<int>& points, double weight) {

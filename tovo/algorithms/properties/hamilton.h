@@ -37,6 +37,7 @@ struct HamiltonSearch {
 
 [[nodiscard]] ProcedureResult RunHamiltonian(const network::NetRecord& net, int source,
                                              HamiltonKind kind, const ReportClock& clock,
-                                             const KeepGoing& keepGoing = {});
+                                             const KeepGoing& keepGoing = {},
+                                             const LineSink& sink = {});
 
 } // namespace tovo::algorithms::properties

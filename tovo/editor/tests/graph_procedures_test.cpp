@@ -105,6 +105,24 @@ TEST_F(GraphProceduresTest, HamiltonianCycleRunsFromTheClickedSource) {
     EXPECT_FALSE(child->Editor().ProcedureRunning());
 }
 
+TEST_F(GraphProceduresTest, ASearchShowsItsAnswersWhileItRuns) {
+    Open(Complete(network::NetType::DirNet, 12));
+    frame.Shared().options.selectConfirmation = false;
+    Run("Hamiltonian Path");
+    QStringList shownWhileRunning;
+    StopFromInsideTheRun(
+        [&](simulation::TResultForm& result) { shownWhileRunning = result.Lines(); });
+    Click(1);
+    EXPECT_TRUE(stopShown);
+    EXPECT_TRUE(shownWhileRunning.contains("    Counter = 1"))
+        << shownWhileRunning.join(QChar(10)).toStdString();
+    // Nothing shown is lost or repeated when the rest arrives.
+    const QStringList lines = LastLines();
+    ASSERT_GE(lines.size(), shownWhileRunning.size());
+    EXPECT_EQ(lines.mid(0, shownWhileRunning.size()), shownWhileRunning);
+    EXPECT_EQ(lines.back(), "    Procedure terminated! Hamiltonian Path  Found. ");
+}
+
 TEST_F(GraphProceduresTest, StopEndsALongHamiltonianSearch) {
     // A complete directed net of twelve points has billions of paths.
     Open(Complete(network::NetType::DirNet, 12));

@@ -7,6 +7,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QPlainTextEdit>
@@ -109,6 +110,45 @@ TEST_F(ResultFormTest, AddToReportSaysWhatItDidInTheStatusBarOrWhyItDidNot) {
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(dialogs.errors.size(), 1u);
     EXPECT_EQ(frame.statusBar()->currentMessage(), "Results added to the report Roads.txt");
+}
+
+TEST_F(ResultFormTest, QueuedLinesReachTheMemoInBatches) {
+    TResultForm form("Roads", "", dialogs);
+    for (int i = 1; i <= 10; ++i) form.QueueLine(QString::number(i));
+    EXPECT_TRUE(form.Lines().isEmpty());
+    form.ShowQueuedLines();
+    EXPECT_EQ(form.Lines().size(), 10);
+    for (std::size_t i = 0; i < TResultForm::kBatchLines; ++i) form.QueueLine("x");
+    EXPECT_EQ(form.Lines().size(), 10 + static_cast<qsizetype>(TResultForm::kBatchLines));
+}
+
+TEST_F(ResultFormTest, TheMemoKeepsABoundedTailWhileSaveAndAddToReportWriteEveryLine) {
+    const QString network = QString::fromStdString((dir / "Roads.net").string());
+    TResultForm form("Roads", network, dialogs);
+    const int total = TResultForm::kShownLines + 1234;
+    form.QueueLine("");
+    for (int i = 2; i <= total; ++i) form.QueueLine(QStringLiteral("line %1").arg(i));
+    form.Finish();
+    EXPECT_EQ(form.Memo()->blockCount(), TResultForm::kShownLines);
+    EXPECT_EQ(form.LeftOut(), 1234);
+    EXPECT_EQ(form.Lines().back(), QStringLiteral("line %1").arg(total));
+    const auto* label = form.findChild<QLabel*>("LeftOutLabel");
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->isHidden());
+    EXPECT_TRUE(label->text().startsWith("1234 earlier lines are left out"))
+        << label->text().toStdString();
+
+    std::string every = "\r\n";
+    for (int i = 2; i <= total; ++i) every += "line " + std::to_string(i) + "\r\n";
+    const fs::path saved = dir / "all.txt";
+    ASSERT_TRUE(form.SaveAs(QString::fromStdString(saved.string())));
+    EXPECT_EQ(platform::ReadWholeFile(saved, 1 << 24).bytes, every);
+
+    ASSERT_TRUE(form.AddToReport());
+    const auto report = platform::ReadWholeFile(dir / "Roads.txt", 1 << 24).bytes;
+    ASSERT_TRUE(report.has_value());
+    EXPECT_EQ(report->substr(report->find("\r\n") + 2), every);
+    EXPECT_TRUE(dialogs.errors.empty());
 }
 
 TEST_F(ResultFormTest, ClosingChangedTextAsksWhetherToSaveIt) {

@@ -141,5 +141,42 @@ TEST(ProcedureCatalogue, AFailureInsideAProcedureComesBackAsItsInternalFailureMe
     EXPECT_FALSE(normal.lines.empty());
 }
 
+TEST(ProcedureCatalogue, ListingSearchesHandEachLineOverWhileTheySearch) {
+    struct Case {
+        std::string_view command;
+        LargeShape shape;
+    };
+    const Case cases[] = {
+        {"hamilton-path", LargeShape::Complete},
+        {"hamilton-cycle", LargeShape::Complete},
+        {"automorphisms", LargeShape::Empty},
+        {"automorphisms-unsorted", LargeShape::Complete},
+    };
+    const std::size_t headerLines = HeaderLines("title", LargeNet(LargeShape::Empty, 2)).size();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        auto net = LargeNet(c.shape);
+        std::vector<std::string> seen;
+        std::vector<std::size_t> seenAtChecks;
+        ProcedureRequest request;
+        request.source = 1;
+        request.clock = kFixedClock;
+        request.lineSink = [&seen](std::string line) { seen.push_back(std::move(line)); };
+        request.keepGoing = [&](long long) {
+            seenAtChecks.push_back(seen.size());
+            return seenAtChecks.size() < 20;
+        };
+        const ProcedureResult result = FindProcedure(c.command)->run(net, request);
+        ASSERT_TRUE(result.ok()) << result.warning;
+        EXPECT_TRUE(result.stopped);
+        EXPECT_TRUE(result.lines.empty()) << "every line went to the sink";
+        // Answers reached the sink while the search was still asking to go on.
+        ASSERT_FALSE(seenAtChecks.empty());
+        EXPECT_GT(seenAtChecks.back(), headerLines + 1);
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.back().find("    Procedure terminated!"), 0u) << seen.back();
+    }
+}
+
 } // namespace
 } // namespace tovo::algorithms

@@ -123,6 +123,61 @@ TEST(Automorphisms, GroupSizesOfKnownNetworks) {
     }
 }
 
+/// The listing key of an automorphism: the digits of each class, from the
+/// last class (the slowest digit) to the first.
+std::vector<int> CounterKey(const PointMapping& image, const std::vector<std::vector<int>>& classes,
+                            AutomorphismOrder order) {
+    std::vector<int> key;
+    for (auto c = classes.rbegin(); c != classes.rend(); ++c) {
+        std::vector<int> sequence;
+        for (const int p : *c)
+            sequence.push_back(
+                static_cast<int>(std::find(c->begin(), c->end(), image[p]) - c->begin()));
+        if (order == AutomorphismOrder::Unsorted) sequence = TranspositionOrderDigits(sequence);
+        key.insert(key.end(), sequence.begin(), sequence.end());
+    }
+    return key;
+}
+
+TEST(Automorphisms, ListingFollowsTheCounterOfTheClassDigits) {
+    std::vector<EdgeSpec> triangles;
+    for (int t = 0; t < 4; ++t)
+        for (const auto& [a, b] : {std::pair{1, 2}, {2, 3}, {3, 1}})
+            triangles.push_back({3 * t + a, 3 * t + b, 1});
+    struct Case {
+        const char* name;
+        network::NetRecord net;
+        std::size_t size;
+    };
+    const std::vector<Case> cases = {
+        {"cycle of six", Cycle(6), 12},
+        {"star of four leaves and a tail",
+         MakeNet(NetType::UndirNet, 7,
+                 {{1, 2, 1}, {1, 3, 1}, {1, 4, 1}, {1, 5, 1}, {5, 6, 1}, {6, 7, 1}}),
+         6},
+        {"directed square with both diagonals one way",
+         MakeNet(NetType::DirNet, 4, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 1, 1}, {1, 3, 1}}), 1},
+        // One class of twelve points whose permutations are searched in
+        // more passes than one batch holds.
+        {"four triangles", MakeNet(NetType::UndirNet, 12, triangles), 31104},
+        // Classes that the slower ones split into several cells before their turn.
+        {"ring of 255 with chords", LargeNet(LargeShape::Sparse), 2},
+    };
+    for (const auto& c : cases) {
+        for (const auto order : {AutomorphismOrder::Sorted, AutomorphismOrder::Unsorted}) {
+            SCOPED_TRACE(std::string(c.name) +
+                         (order == AutomorphismOrder::Sorted ? " sorted" : " unsorted"));
+            const auto search = FindAutomorphisms(c.net, order);
+            ASSERT_EQ(search.automorphisms.size(), c.size);
+            EXPECT_FALSE(search.stopped);
+            for (std::size_t i = 1; i < search.automorphisms.size(); ++i)
+                ASSERT_LT(CounterKey(search.automorphisms[i - 1], search.classes, order),
+                          CounterKey(search.automorphisms[i], search.classes, order))
+                    << "at " << i;
+        }
+    }
+}
+
 TEST(Automorphisms, AsymmetricNetworkHasOnlyTheIdentity) {
     // Branches of lengths 1, 2 and 3 meet at point 3: no two points can swap.
     const auto net = MakeNet(NetType::UndirNet, 7,
