@@ -154,9 +154,12 @@ Problem ValueAboveItsBound(const ProcedureInfo& procedure, const ProcedureReques
     return std::nullopt;
 }
 
-algorithms::KeepGoing StopAfter(std::optional<long long> maxNodes) {
-    if (!maxNodes) return {};
-    return [limit = *maxNodes](long long steps) { return steps < limit; };
+/// Goes on until the node limit, and only while the output takes the lines:
+/// a listing nobody reads any more is not searched on.
+algorithms::KeepGoing StopAfter(std::optional<long long> maxNodes, const std::ostream& out) {
+    return [limit = maxNodes, &out](long long steps) {
+        return out.good() && (!limit || steps < *limit);
+    };
 }
 
 int Run(std::span<const std::string> arguments, std::ostream& out, std::ostream& err,
@@ -187,7 +190,7 @@ int Run(std::span<const std::string> arguments, std::ostream& out, std::ostream&
         return 2;
     }
     command.request.clock = clock;
-    command.request.keepGoing = StopAfter(command.maxNodes);
+    command.request.keepGoing = StopAfter(command.maxNodes, out);
     // A search that may list without end prints each line as it finds it.
     command.request.lineSink = [&out](const std::string& line) {
         out << ReportForTerminal(line) << '\n';

@@ -85,5 +85,29 @@ TEST_F(RunStopped, ASearchThatEndsBeforeTheLimitExitsWithZero) {
     EXPECT_THAT(out_.str(), HasSubstr("    Procedure complete. \n"));
 }
 
+/// Takes a few thousand bytes, then refuses everything, like a pipe whose
+/// reader has gone.
+class ShortLivedBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type c) override {
+        if (taken_ >= 4096) return traits_type::eof();
+        ++taken_;
+        return traits_type::not_eof(c);
+    }
+
+private:
+    std::size_t taken_ = 0;
+};
+
+TEST_F(RunStopped, AListingWithoutEndStopsWhenTheOutputRefusesIt) {
+    // 255! automorphisms and no node limit: only the failed output ends it.
+    ShortLivedBuffer buffer;
+    std::ostream out(&buffer);
+    std::ostringstream err;
+    const std::vector<std::string> arguments{"automorphisms", Saved(LargeShape::Empty)};
+    EXPECT_EQ(RunProcedureCommand(arguments, out, err, kFixedClock), 1);
+    EXPECT_THAT(err.str(), HasSubstr("could not be written"));
+}
+
 } // namespace
 } // namespace tovo::cli
