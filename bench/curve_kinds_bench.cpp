@@ -2,19 +2,18 @@
 // their redraw steps into the screen image, against a raw QPainter pass over
 // the very same polylines (the floor); and the heavy drawing of ten functions
 // with the family, derivative and primitive, whole redraw. Processor time.
+#include "bench/cpu_time.h"
 #include "bench/raw_replay.h"
-#include "platform/canvas/qt_canvas.h"
+#include "bench/screen_redraw.h"
 #include "platform/canvas/recording_canvas.h"
 #include "plotane/curves/function_slots.h"
 #include "plotane/ui/redraw_pipeline.h"
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -50,45 +49,7 @@ Dessin MakeDessin(bool fonctions) {
 
 // Only the page and the steps of these kinds.
 plotane::ui::RedrawPipeline KindsOnly() {
-    plotane::ui::RedrawPipeline pipeline;
-    for (int step = 1; step <= plotane::ui::kNombreEtapes; ++step) {
-        const auto etape = static_cast<EtapeDessin>(step);
-        if (etape != EtapeDessin::PreparerPage && etape != EtapeDessin::Famille &&
-            etape != EtapeDessin::DeriveePrimitive)
-            pipeline.SetEtape(etape, {});
-    }
-    return pipeline;
-}
-
-int ImageSide(const Dessin& d) {
-    return plotane::frame::ScreenImageSidePx(d.etat.context, d.etat.repere.Zoom);
-}
-
-QImage Redraw(Dessin& d, const plotane::ui::RedrawPipeline& pipeline) {
-    plotane::ui::PreparerPage(d);
-    const int side = ImageSide(d);
-    QImage image(side, side, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    platform::QtCanvas canvas(painter, plotane::frame::FontDpi(d.etat.context));
-    d.etat.context.CanvasCourant = &canvas;
-    plotane::ui::DrawingMessages messages;
-    plotane::ui::RedrawContext context{d, messages, {}};
-    pipeline.Redessiner(context);
-    d.etat.context.CanvasCourant = nullptr;
-    painter.end();
-    return image;
-}
-
-std::vector<platform::RecordedCall> Record(Dessin& d, const plotane::ui::RedrawPipeline& pipeline) {
-    plotane::ui::PreparerPage(d);
-    platform::RecordingCanvas recorder(96);
-    d.etat.context.CanvasCourant = &recorder;
-    plotane::ui::DrawingMessages messages;
-    plotane::ui::RedrawContext context{d, messages, {}};
-    pipeline.Redessiner(context);
-    d.etat.context.CanvasCourant = nullptr;
-    return recorder.Calls();
+    return bench::PipelineOf({EtapeDessin::Famille, EtapeDessin::DeriveePrimitive});
 }
 
 // The floor: the recorded polylines and lines straight to a QPainter, drawn
@@ -104,20 +65,20 @@ QImage RawReplay(const std::vector<platform::RecordedCall>& calls, int side, boo
 void BM_FamilleDeriveePrimitive(benchmark::State& state) {
     Dessin d = MakeDessin(false);
     const auto pipeline = KindsOnly();
-    for (auto _ : state) benchmark::DoNotOptimize(Redraw(d, pipeline));
+    for (auto _ : state) benchmark::DoNotOptimize(bench::RedrawScreenImage(d, pipeline));
 }
 
 void BM_RawQPainter(benchmark::State& state, bool smooth) {
     Dessin d = MakeDessin(false);
-    const auto calls = Record(d, KindsOnly());
-    const int side = ImageSide(d);
+    const auto calls = bench::RecordRedraw(d, KindsOnly());
+    const int side = bench::ScreenImageSide(d);
     for (auto _ : state) benchmark::DoNotOptimize(RawReplay(calls, side, smooth));
 }
 
 void BM_DessinLourd(benchmark::State& state) {
     Dessin d = MakeDessin(true);
     const plotane::ui::RedrawPipeline pipeline;
-    for (auto _ : state) benchmark::DoNotOptimize(Redraw(d, pipeline));
+    for (auto _ : state) benchmark::DoNotOptimize(bench::RedrawScreenImage(d, pipeline));
 }
 
 BENCHMARK(BM_FamilleDeriveePrimitive)->Unit(benchmark::kMillisecond);
@@ -125,26 +86,16 @@ BENCHMARK_CAPTURE(BM_RawQPainter, antialiased, true)->Unit(benchmark::kMilliseco
 BENCHMARK_CAPTURE(BM_RawQPainter, aliased, false)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DessinLourd)->Unit(benchmark::kMillisecond);
 
-double CpuMilliseconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
 double MillisecondsPerRun(const std::function<void()>& run) {
-    constexpr int kRuns = 30;
-    run();
-    const double start = CpuMilliseconds();
-    for (int i = 0; i < kRuns; ++i) run();
-    return (CpuMilliseconds() - start) / kRuns;
+    return bench::MillisecondsPerRun(run, 30);
 }
 
 void PrintComparison() {
     Dessin d = MakeDessin(false);
     const auto pipeline = KindsOnly();
-    const auto calls = Record(d, pipeline);
-    const int side = ImageSide(d);
-    const double kinds = MillisecondsPerRun([&] { (void)Redraw(d, pipeline); });
+    const auto calls = bench::RecordRedraw(d, pipeline);
+    const int side = bench::ScreenImageSide(d);
+    const double kinds = MillisecondsPerRun([&] { (void)bench::RedrawScreenImage(d, pipeline); });
     const double floor = MillisecondsPerRun([&] { (void)RawReplay(calls, side, true); });
     const double aliased = MillisecondsPerRun([&] { (void)RawReplay(calls, side, false); });
     const double blank = MillisecondsPerRun([&] { (void)RawReplay({}, side, true); });
@@ -152,18 +103,21 @@ void PrintComparison() {
     Dessin famille = MakeDessin(false);
     famille.derivee = {};
     famille.primitive = {};
-    const double familyOnly = MillisecondsPerRun([&] { (void)Redraw(famille, pipeline); });
+    const double familyOnly =
+        MillisecondsPerRun([&] { (void)bench::RedrawScreenImage(famille, pipeline); });
     Dessin derivee = MakeDessin(false);
     derivee.famille.Expression.clear();
     derivee.primitive = {};
-    const double derivativeOnly = MillisecondsPerRun([&] { (void)Redraw(derivee, pipeline); });
+    const double derivativeOnly =
+        MillisecondsPerRun([&] { (void)bench::RedrawScreenImage(derivee, pipeline); });
     Dessin primitive = MakeDessin(false);
     primitive.famille.Expression.clear();
     primitive.derivee = {};
-    const double primitiveOnly = MillisecondsPerRun([&] { (void)Redraw(primitive, pipeline); });
+    const double primitiveOnly =
+        MillisecondsPerRun([&] { (void)bench::RedrawScreenImage(primitive, pipeline); });
     Dessin lourd = MakeDessin(true);
     const plotane::ui::RedrawPipeline all;
-    const double heavy = MillisecondsPerRun([&] { (void)Redraw(lourd, all); });
+    const double heavy = MillisecondsPerRun([&] { (void)bench::RedrawScreenImage(lourd, all); });
     std::printf("Default frame, image %d px, %zu primitives (processor time per redraw):\n"
                 "  family of 11, derivative, primitive   %7.2f ms\n"
                 "  raw QPainter, same polylines          %7.2f ms   ratio %.2f\n"

@@ -1,6 +1,7 @@
 // Speed of the figure redraw (both passes over 500 objects of mixed kinds,
 // many of them built on named points) into the off-screen screen image,
 // against a raw QPainter pass that draws the very same primitives (the floor).
+#include "bench/cpu_time.h"
 #include "bench/raw_replay.h"
 #include "platform/canvas/qt_canvas.h"
 #include "platform/canvas/recording_canvas.h"
@@ -14,7 +15,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -152,19 +152,8 @@ BENCHMARK(BM_Figures)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawQPainter)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawQPainterAliased)->Unit(benchmark::kMillisecond);
 
-// Processor time of this process, so that other programs on the machine do not count.
-double CpuMilliseconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
 double MillisecondsPerRun(const std::function<void()>& run) {
-    constexpr int kRuns = 40;
-    run();
-    const double start = CpuMilliseconds();
-    for (int i = 0; i < kRuns; ++i) run();
-    return (CpuMilliseconds() - start) / kRuns;
+    return bench::MillisecondsPerRun(run, 40);
 }
 
 } // namespace

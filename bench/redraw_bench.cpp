@@ -1,19 +1,18 @@
 // Speed of a full redraw (Redessiner) into the off-screen screen image, against
 // a raw QPainter pass that draws the very same primitives (the floor).
 // Prints both times and their ratio.
+#include "bench/cpu_time.h"
 #include "bench/raw_replay.h"
-#include "platform/canvas/qt_canvas.h"
+#include "bench/screen_redraw.h"
 #include "platform/canvas/recording_canvas.h"
 #include "plotane/curves/function_slots.h"
 #include "plotane/ui/redraw_pipeline.h"
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -54,37 +53,6 @@ Dessin MakeDessin(int zoom, int grille) {
     return d;
 }
 
-int ImageSide(const Dessin& d) {
-    return plotane::frame::ScreenImageSidePx(d.etat.context, d.etat.repere.Zoom);
-}
-
-// What TfmDessin::Redessiner does, without showing the image.
-QImage Redraw(Dessin& d, const plotane::ui::RedrawPipeline& pipeline) {
-    plotane::ui::PreparerPage(d);
-    const int side = ImageSide(d);
-    QImage image(side, side, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    platform::QtCanvas canvas(painter, plotane::frame::FontDpi(d.etat.context));
-    d.etat.context.CanvasCourant = &canvas;
-    plotane::ui::DrawingMessages messages;
-    plotane::ui::RedrawContext context{d, messages, {}};
-    pipeline.Redessiner(context);
-    d.etat.context.CanvasCourant = nullptr;
-    painter.end();
-    return image;
-}
-
-std::vector<platform::RecordedCall> Record(Dessin& d) {
-    platform::RecordingCanvas recorder(96);
-    d.etat.context.CanvasCourant = &recorder;
-    plotane::ui::DrawingMessages messages;
-    plotane::ui::RedrawContext context{d, messages, {}};
-    plotane::ui::RedrawPipeline().Redessiner(context);
-    d.etat.context.CanvasCourant = nullptr;
-    return recorder.Calls();
-}
-
 // The floor: the same primitives straight to a QPainter, with no evaluation,
 // no mapping and no canvas layer; with `curvesOnly` the curves' polylines alone.
 QImage RawReplay(const std::vector<platform::RecordedCall>& calls, int side, bool curvesOnly) {
@@ -105,14 +73,14 @@ constexpr Scene kLourd{200, plotane::frame::GrillePapierMillimetre};
 void BM_Redessiner(benchmark::State& state, Scene scene) {
     Dessin d = MakeDessin(scene.zoom, scene.grille);
     const plotane::ui::RedrawPipeline pipeline;
-    for (auto _ : state) benchmark::DoNotOptimize(Redraw(d, pipeline));
+    for (auto _ : state) benchmark::DoNotOptimize(bench::RedrawScreenImage(d, pipeline));
 }
 
 void BM_RawQPainter(benchmark::State& state, Scene scene, bool curvesOnly) {
     Dessin d = MakeDessin(scene.zoom, scene.grille);
     plotane::ui::PreparerPage(d);
-    const auto calls = Record(d);
-    const int side = ImageSide(d);
+    const auto calls = bench::RecordRedraw(d, plotane::ui::RedrawPipeline());
+    const int side = bench::ScreenImageSide(d);
     for (auto _ : state) benchmark::DoNotOptimize(RawReplay(calls, side, curvesOnly));
 }
 
@@ -122,39 +90,24 @@ BENCHMARK_CAPTURE(BM_RawQPainter, defaut_courbes, kParDefaut, true)->Unit(benchm
 BENCHMARK_CAPTURE(BM_Redessiner, lourd, kLourd)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RawQPainter, lourd_tout, kLourd, false)->Unit(benchmark::kMillisecond);
 
-// Processor time of this process, so that other programs on the machine do not count.
-double CpuMilliseconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
 double MillisecondsPerRun(const std::function<void()>& run) {
-    constexpr int kRuns = 40;
-    run();
-    const double start = CpuMilliseconds();
-    for (int i = 0; i < kRuns; ++i) run();
-    return (CpuMilliseconds() - start) / kRuns;
+    return bench::MillisecondsPerRun(run, 40);
 }
 
 void PrintComparison(const char* name, Scene scene) {
     Dessin d = MakeDessin(scene.zoom, scene.grille);
     const plotane::ui::RedrawPipeline pipeline;
     plotane::ui::PreparerPage(d);
-    const auto calls = Record(d);
-    const int side = ImageSide(d);
-    const double full = MillisecondsPerRun([&] { (void)Redraw(d, pipeline); });
+    const auto calls = bench::RecordRedraw(d, plotane::ui::RedrawPipeline());
+    const int side = bench::ScreenImageSide(d);
+    const double full = MillisecondsPerRun([&] { (void)bench::RedrawScreenImage(d, pipeline); });
     const double floorAll = MillisecondsPerRun([&] { (void)RawReplay(calls, side, false); });
     const double floorCurves = MillisecondsPerRun([&] { (void)RawReplay(calls, side, true); });
     // The curve step alone on a blank image, against the same polylines drawn raw.
-    plotane::ui::RedrawPipeline curvesOnly;
-    for (int step = 1; step <= plotane::ui::kNombreEtapes; ++step) {
-        const auto etape = static_cast<plotane::ui::EtapeDessin>(step);
-        if (etape != plotane::ui::EtapeDessin::Courbes &&
-            etape != plotane::ui::EtapeDessin::PreparerPage)
-            curvesOnly.SetEtape(etape, {});
-    }
-    const double curves = MillisecondsPerRun([&] { (void)Redraw(d, curvesOnly); });
+    const plotane::ui::RedrawPipeline curvesOnly =
+        bench::PipelineOf({plotane::ui::EtapeDessin::Courbes});
+    const double curves =
+        MillisecondsPerRun([&] { (void)bench::RedrawScreenImage(d, curvesOnly); });
     const double blank = MillisecondsPerRun([&] { (void)RawReplay({}, side, true); });
     std::printf("%s, image %d px, %zu primitives (processor time per redraw):\n"
                 "  Redessiner, all 22 steps          %7.2f ms\n"
