@@ -1,6 +1,5 @@
 #include "plotane/ui/button_images.h"
 
-#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -8,73 +7,14 @@
 
 namespace plotane::ui {
 
-namespace {
-
-constexpr int kTaille = 24;
-
-// A short sign for each button, drawn on a tinted square.
-struct Dessin {
-    const char* sign;
-    QColor tint;
-};
-
-const QHash<QString, Dessin>& Signes() {
-    static const QHash<QString, Dessin> signs = {
-        {"NOUVEAU", {"□", QColor(230, 230, 230)}},
-        {"OUVRIR", {"↗", QColor(250, 220, 140)}},
-        {"ENREGISTRER", {"▼", QColor(170, 200, 250)}},
-        {"IMPRIMER", {"▤", QColor(220, 220, 220)}},
-        {"MISEENPAGE", {"▭", QColor(220, 220, 220)}},
-        {"COPIER", {"⧉", QColor(220, 220, 240)}},
-        {"AJOUTTEXTE", {"T", QColor(240, 240, 200)}},
-        {"GRAS", {"G", QColor(240, 240, 240)}},
-        {"ITALIQUE", {"I", QColor(240, 240, 240)}},
-        {"SOULIGNE", {"S", QColor(240, 240, 240)}},
-        {"REPERE", {"┼", QColor(210, 240, 210)}},
-        {"COURBE1", {"f", QColor(200, 230, 255)}},
-        {"COURBE2", {"xy", QColor(200, 230, 255)}},
-        {"FAMILLE", {"fp", QColor(200, 230, 255)}},
-        {"AUGMENTER", {"+", QColor(210, 240, 210)}},
-        {"DIMINUER", {"−", QColor(210, 240, 210)}},
-        {"DROITES", {"╱", QColor(255, 220, 220)}},
-        {"SCHEMA", {"△", QColor(255, 220, 220)}},
-        {"COURBE3", {"⋰", QColor(200, 230, 255)}},
-        {"STAT1", {"▁▃", QColor(255, 235, 200)}},
-        {"STAT2", {"⁘", QColor(255, 235, 200)}},
-        {"LOIBINOMIALE", {"B", QColor(255, 235, 200)}},
-        {"POISSON", {"P", QColor(255, 235, 200)}},
-        {"NORMALE", {"N", QColor(255, 235, 200)}},
-        {"DE", {"⚄", QColor(255, 235, 200)}},
-        {"SUITE", {"uₙ", QColor(230, 210, 250)}},
-        {"INTEGRALE", {"∫", QColor(230, 210, 250)}},
-        {"INEQUATION", {"≤", QColor(230, 210, 250)}},
-        {"LATEX", {"Σ", QColor(240, 240, 200)}},
-        {"COURBEPOLAIRE", {"ρ", QColor(200, 230, 255)}},
-        {"DERIVEE", {"f′", QColor(200, 230, 255)}},
-        {"PRIMITIVE", {"F", QColor(200, 230, 255)}},
-    };
-    return signs;
+QIcon ImageBouton(const QString& resource) {
+    // Each picture is an SVG file of the compiled-in icon set, named after the resource in
+    // lower case, so the tool-bar code that names a resource is the one list of icons.
+    return QIcon(QStringLiteral(":/plotane/icons/%1.svg").arg(resource.toLower()));
 }
 
-} // namespace
-
-QIcon ImageBouton(const QString& resource) {
-    const Dessin dessin = Signes().value(resource, Dessin{"?", QColor(230, 230, 230)});
-    QPixmap pixmap(kTaille, kTaille);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QColor(120, 120, 120));
-    painter.setBrush(dessin.tint);
-    painter.drawRoundedRect(QRectF(1.5, 1.5, kTaille - 3, kTaille - 3), 4, 4);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(QString::fromUtf8(dessin.sign).size() > 1 ? 10 : 14);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(QColor(30, 30, 60));
-    painter.drawText(QRect(0, 0, kTaille, kTaille), Qt::AlignCenter,
-                     QString::fromUtf8(dessin.sign));
-    return QIcon(pixmap);
+QIcon ProgramIcon() {
+    return ImageBouton(QStringLiteral("PLOTANE"));
 }
 
 QPixmap ImageAccueil() {

@@ -1,5 +1,6 @@
 #include "plotane/ui/desktop.h"
 
+#include "plotane/ui/button_images.h"
 #include "plotane/ui/main_window.h"
 #include "plotane/ui/welcome_window.h"
 
@@ -13,6 +14,7 @@ int LancerPlotane(const std::string& fichier) {
     static char name[] = "plotane";
     static char* argv[] = {name, nullptr};
     QApplication application(argc, argv);
+    QApplication::setWindowIcon(ProgramIcon());
 
     TfmAccueil accueil;
     accueil.Montrer();

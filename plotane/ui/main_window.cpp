@@ -64,6 +64,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUrl>
 
 #include <map>
@@ -99,6 +100,7 @@ TfmDessin::TfmDessin(std::unique_ptr<UserDialogs> dialogs, QWidget* parent)
     setCentralWidget(scrollBox_);
     imageLabel_->setObjectName(QStringLiteral("Image"));
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    setWindowIcon(ProgramIcon());
 
     dossierDocuments_ =
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
@@ -260,9 +262,17 @@ void TfmDessin::BuildToolBars() {
     boutonsTexte_.sbSouligne = Bouton(texte, "SOULIGNE", S("Souligné"), none);
     // Shows the text font, name and size.
     boutonsTexte_.sbPolice = Commande(texte, "sbPolice", S("Police"), {}, none);
+    boutonsTexte_.sbPolice->setIcon(ImageBouton(QStringLiteral("POLICE")));
+    boutonsTexte_.sbPolice->setToolTip(S("Police"));
+    // Its caption, the text font's name and size, stays readable beside the picture.
+    if (auto* police = qobject_cast<QToolButton*>(texte->widgetForAction(boutonsTexte_.sbPolice)))
+        police->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     boutonsTexte_.sbCouleurFondTexte =
         Commande(texte, "sbCouleurFondTexte", S("Couleur d'arrière-plan"), {}, none);
+    boutonsTexte_.sbCouleurFondTexte->setIcon(ImageBouton(QStringLiteral("COULEURFOND")));
 
+    // The definitions start a second row, so every button stays visible at the default width.
+    addToolBarBreak();
     QToolBar* definir = addToolBar(S("Définir"));
     Bouton(definir, "REPERE", S("Définir le repère"), on(&TfmDessin::mnRepereClick));
     Bouton(definir, "COURBE1", S("Définir une fonction"), on(&TfmDessin::mnFonctionClick));

@@ -1,5 +1,6 @@
 #include "tovo/editor/desktop.h"
 
+#include "tovo/editor/tool_icons.h"
 #include "tovo/editor/tovo_form.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@ int RunDesktop(int& argc, char** argv, const std::vector<std::string>& files) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tovo"));
+    QApplication::setWindowIcon(ProgramIcon());
     TTovoForm frame;
     // Without a window manager "maximised" means nothing: fill the screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen())

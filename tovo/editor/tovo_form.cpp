@@ -12,6 +12,7 @@
 #include "tovo/editor/mdi_child.h"
 #include "tovo/editor/options_dialog.h"
 #include "tovo/editor/point_dialog.h"
+#include "tovo/editor/tool_icons.h"
 #include "tovo/editor/window_placement.h"
 #include "tovo/network/net_file.h"
 #include "tovo/network/network_files.h"
@@ -103,6 +104,7 @@ TTovoForm::TTovoForm(widgets::UserDialogs* dialogs, QWidget* parent)
       dialogs_(dialogs ? *dialogs : *qtDialogs_) {
     setObjectName(QStringLiteral("TTovoForm"));
     setWindowTitle(QStringLiteral("Tovo"));
+    setWindowIcon(ProgramIcon());
     area_ = new QMdiArea(this);
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -392,6 +394,7 @@ void TTovoForm::BuildToolBar() {
     const auto add = [this](const char* name, int tag) {
         QAction* action = Action(QString::fromLatin1(name));
         action->setProperty("tag", tag);
+        action->setIcon(ToolIcon(action->objectName()));
         toolBar_->addAction(action);
     };
     add("New", -1);

@@ -2,6 +2,7 @@
 
 #include "platform/canvas/qt_canvas.h"
 #include "platform/grid/data_grid.h"
+#include "platform/testing/tool_bar_checks.h"
 #include "plotane/curves/widgets/decimal_line_edit.h"
 #include "plotane/curves/widgets/derived_dialogs.h"
 #include "plotane/curves/widgets/family_dialog.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -210,13 +213,27 @@ TEST_F(MainWindow, MenusOfKindsNotBuiltYetAreVisibleButDisabled) {
         EXPECT_EQ(action->statusTip(), QString::fromUtf8(c.text).remove(QLatin1Char('&')))
             << c.text;
     }
-    int buttons = 0;
-    for (QToolBar* bar : window->findChildren<QToolBar*>()) {
-        for (QAction* a : bar->actions()) {
-            if (!a->icon().isNull()) ++buttons;
-        }
-    }
-    EXPECT_EQ(buttons, 32); // the 31 of the tool bars and the copy button
+}
+
+TEST_F(MainWindow, EveryToolButtonShowsItsPictureAndNoToolBarOverflows) {
+    const QList<QAction*> buttons = platform::testing::ToolButtons(*window);
+    ASSERT_FALSE(buttons.isEmpty());
+    EXPECT_EQ(platform::testing::ButtonsWithoutPictureOrHint(*window).join(", ").toStdString(), "");
+    // The font button keeps its caption, the text font, readable beside its picture.
+    QAction* fontButton = ActionNamed(QStringLiteral("Times New Roman-12"));
+    const QToolButton* font = nullptr;
+    for (const QToolBar* bar : window->findChildren<QToolBar*>())
+        if (!font) font = qobject_cast<QToolButton*>(bar->widgetForAction(fontButton));
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    EXPECT_EQ(platform::testing::OverflowingToolBars(*window).join(", ").toStdString(), "");
+}
+
+TEST_F(MainWindow, WindowsAndDialogsShowTheProgramsIcon) {
+    EXPECT_TRUE(platform::testing::IconDraws(window->windowIcon()));
+    const QDialog* dialog = window->findChild<QDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowIcon().cacheKey(), window->windowIcon().cacheKey());
 }
 
 TEST_F(MainWindow, FunctionEnteredInTheDialogIsDrawnAndMarksTheDrawingChanged) {

@@ -1,5 +1,6 @@
 #include "tovo/editor/tovo_form.h"
 
+#include "platform/testing/tool_bar_checks.h"
 #include "tovo/editor/gantt_form.h"
 #include "tovo/editor/mdi_child.h"
 #include "tovo/editor/network_surface.h"
@@ -192,6 +193,25 @@ TEST_F(TovoFormTest, ToolBarButtonsCarryTheirCommandNumbers) {
     EXPECT_EQ(frame.Action("Retype")->statusTip(), "Change Type of the Net");
     EXPECT_EQ(frame.Action("FillEllipse")->shortcut(),
               QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E));
+}
+
+// At the tests' window size, smaller than any screen the maximised frame fills.
+TEST_F(TovoFormTest, EveryToolButtonShowsItsPictureAndTheToolBarFits) {
+    ASSERT_FALSE(platform::testing::ToolButtons(frame).isEmpty());
+    EXPECT_EQ(platform::testing::ButtonsWithoutPictureOrHint(frame).join(", ").toStdString(), "");
+    EXPECT_EQ(platform::testing::OverflowingToolBars(frame).join(", ").toStdString(), "");
+}
+
+TEST_F(TovoFormTest, NetworkWindowsAndDialogsShowTheProgramsIcon) {
+    EXPECT_TRUE(platform::testing::IconDraws(frame.windowIcon()));
+    TMDIChild* child = frame.NewNetwork();
+    ASSERT_NE(child, nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->windowIcon().cacheKey(), frame.windowIcon().cacheKey());
+    const auto* options = frame.findChild<TOptionsDlg*>();
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->windowIcon().cacheKey(), frame.windowIcon().cacheKey());
 }
 
 TEST_F(TovoFormTest, OptionsAppliedToAllGraphsChangeEveryWindowsDefaults) {
