@@ -88,7 +88,9 @@ protected:
             static int argc = 1;
             static char name[] = "plotane_ui_test";
             static char* argv[] = {name, nullptr};
-            static QApplication app(argc, argv);
+            // Kept to the end: showing a window registers Qt's pointing device,
+            // which must not outlive an application destroyed among the statics.
+            new QApplication(argc, argv);
         }
     }
     void SetUp() override {
