@@ -8,7 +8,9 @@
 #include "plotane/engine/evaluation_context.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace plotane::curves {
 
@@ -42,6 +44,31 @@ public:
 private:
     Formula x_;
     Formula y_;
+};
+
+// The step search measures the curve at the parameter it settles on, and the
+// sample is then taken there: remembering the last point spares evaluating the
+// two formulas again for the same parameter (compared bit for bit, as 0 and -0
+// may give different points).
+class LastPoint {
+public:
+    explicit LastPoint(const ParametricCurve& curve) : curve_(curve) {}
+
+    [[nodiscard]] std::optional<PointMonde> At(double t) {
+        const auto bits = std::bit_cast<std::uint64_t>(t);
+        if (!known_ || bits != bits_) {
+            point_ = curve_.At(t);
+            bits_ = bits;
+            known_ = true;
+        }
+        return point_;
+    }
+
+private:
+    const ParametricCurve& curve_;
+    bool known_ = false;
+    std::uint64_t bits_ = 0;
+    std::optional<PointMonde> point_;
 };
 
 // Target spacing on paper of the samples, or nothing for a fixed step.
@@ -84,8 +111,9 @@ void DrawParametric(const CurvePainter& painter, const TCourbesParametrees& cour
     if (!(h > 0) || !std::isfinite(h)) return;
     const FormatCourbe& format = courbe.Format;
     const auto target = TargetSpacingMm(format);
+    LastPoint last(curve);
     const auto paperDistance = [&](const std::optional<PointMonde>& p, double t) {
-        const auto q = curve.At(t);
+        const auto q = last.At(t);
         if (!p || !q) return 1.0;
         return painter.PaperLengthMm(q->x - p->x, q->y - p->y);
     };
@@ -101,7 +129,7 @@ void DrawParametric(const CurvePainter& painter, const TCourbesParametrees& cour
             while (paperDistance(p, t + k) > *target && k > kPasMinimal) k *= kReduction;
         }
         double tNext = t + k;
-        std::optional<PointMonde> q = curve.At(tNext);
+        std::optional<PointMonde> q = last.At(tNext);
         if (p && q) {
             if (map.InsideWindow(p->x, p->y) && map.InsideWindow(q->x, q->y)) {
                 drawer.DrawPiece(*p, *q);
