@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace plotane::statistics {
@@ -191,6 +192,42 @@ double DrawOne(const SimulationSettings& settings, const std::function<double()>
     return Draw(settings, uniform, stopped);
 }
 
+namespace {
+
+// Doubles hold every integer up to this one exactly.
+constexpr double kExactIntegerMax = 9007199254740992.0;
+
+// Sorts by counting when every value is a whole number (not -0, which a count
+// would turn into 0) and their range is at most a few times their number;
+// false, leaving the values as they were, otherwise.
+bool SortByCounting(std::span<double> values) {
+    std::int64_t minimum = std::numeric_limits<std::int64_t>::max();
+    std::int64_t maximum = std::numeric_limits<std::int64_t>::min();
+    for (const double x : values) {
+        if (!(std::abs(x) <= kExactIntegerMax) || (x == 0 && std::signbit(x))) return false;
+        const auto whole = static_cast<std::int64_t>(x);
+        if (static_cast<double>(whole) != x) return false;
+        minimum = std::min(minimum, whole);
+        maximum = std::max(maximum, whole);
+    }
+    if (values.empty()) return true;
+    if (maximum - minimum > 4 * static_cast<std::int64_t>(values.size()) + 256) return false;
+    std::vector<std::size_t> counts(static_cast<std::size_t>(maximum - minimum) + 1);
+    for (const double x : values)
+        ++counts[static_cast<std::size_t>(static_cast<std::int64_t>(x) - minimum)];
+    auto out = values.begin();
+    for (std::size_t k = 0; k < counts.size(); ++k)
+        out = std::fill_n(out, counts[k],
+                          static_cast<double>(minimum + static_cast<std::int64_t>(k)));
+    return true;
+}
+
+} // namespace
+
+void SortValues(std::span<double> values) {
+    if (!SortByCounting(values)) std::sort(values.begin(), values.end());
+}
+
 SeriesParameters SortedSampleParameters(std::span<const double> s) {
     SeriesParameters p;
     const auto n = static_cast<long long>(s.size());
@@ -248,14 +285,14 @@ std::optional<SimulationResult> RunSimulation(const SimulationSettings& settings
     for (long long j = 0; j < settings.nombre; ++j) {
         const auto sample = result.Sample(j);
         std::copy(sample.begin(), sample.end(), sorted.begin());
-        std::sort(sorted.begin(), sorted.end());
+        SortValues(sorted);
         result.samples.push_back(SortedSampleParameters(sorted));
         if (sortSamples)
             std::copy(sorted.begin(), sorted.end(), result.draws.begin() + j * settings.taille);
     }
     if (keepGoing && !keepGoing(1)) return std::nullopt;
     result.sortedDraws = result.draws;
-    std::sort(result.sortedDraws.begin(), result.sortedDraws.end());
+    SortValues(result.sortedDraws);
     result.general = SortedSampleParameters(result.sortedDraws);
     return result;
 }

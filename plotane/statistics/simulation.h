@@ -4,6 +4,7 @@
 #include "plotane/statistics/series_parameters.h"
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,11 @@ std::optional<SimulationResult> RunSimulation(const SimulationSettings& settings
 // Parameters of sorted values by ranks: Q1 at ceil(n/4), Q3 at ceil(3n/4), D1
 // at ceil(n/10), D9 at n - n div 10, the usual median.
 SeriesParameters SortedSampleParameters(std::span<const double> sorted);
+
+// Puts the values in increasing order. Whole numbers in a narrow range, as the
+// discrete laws draw, are counted by value instead: the same values in the same
+// order, in linear time.
+void SortValues(std::span<double> values);
 
 // The nine rows of the parameter grids: mean, deviation, minimum, D1, Q1,
 // median, Q3, D9, maximum.

@@ -227,11 +227,11 @@ std::optional<SimulationResult> ResultOfDraws(const std::vector<double>& draws, 
     for (long long j = 0; j < nombre; ++j) {
         const auto sample = result.Sample(j);
         std::copy(sample.begin(), sample.end(), sorted.begin());
-        std::sort(sorted.begin(), sorted.end());
+        SortValues(sorted);
         result.samples.push_back(SortedSampleParameters(sorted));
     }
     result.sortedDraws = draws;
-    std::sort(result.sortedDraws.begin(), result.sortedDraws.end());
+    SortValues(result.sortedDraws);
     result.general = SortedSampleParameters(result.sortedDraws);
     return result;
 }

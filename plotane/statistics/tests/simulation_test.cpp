@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
+#include <vector>
 
 namespace plotane::statistics {
 namespace {
@@ -103,6 +108,36 @@ TEST(RunSimulation, SortedSamplesAreKeptInOrder) {
         EXPECT_TRUE(std::is_sorted(sample.begin(), sample.end()));
     }
     EXPECT_TRUE(std::is_sorted(result->sortedDraws.begin(), result->sortedDraws.end()));
+}
+
+// Whether counted by value or sorted, the result holds the very values of a
+// full sort, bit for bit (so -0 stays -0 and never becomes 0).
+TEST(SortValues, GivesTheBitsOfAFullSort) {
+    const double wide = 9007199254740992.0;
+    const std::vector<std::vector<double>> cases = {
+        {},
+        {4},
+        {3, 1, 6, 6, 2, 1, 5, 4, 3, 6},                  // dice
+        {-2, 7, -50, 0, 50, 0, -1},                      // negative whole numbers and zero
+        {2, -0.0, 1, 0, -0.0, 3},                        // -0 among whole numbers
+        {1e9 + 3, 1e9, 1e9 + 1, 1e9},                    // large, narrow range
+        {0, 1e6, 3, 2},                                  // range far wider than the count
+        {-wide, wide, 0},                                // the ends of the exact integers
+        {2.5, 1, 3, 0.1, 1},                             // fractions
+        {1, std::numeric_limits<double>::infinity(), 0}, // not finite
+    };
+    for (const auto& values : cases) {
+        std::vector<double> expected = values;
+        std::sort(expected.begin(), expected.end());
+        std::vector<double> sorted = values;
+        SortValues(sorted);
+        ASSERT_EQ(sorted.size(), expected.size());
+        for (std::size_t i = 0; i < sorted.size(); ++i) {
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(sorted[i]),
+                      std::bit_cast<std::uint64_t>(expected[i]))
+                << "value " << i << " of a case of " << values.size();
+        }
+    }
 }
 
 TEST(RunSimulation, StopsWhenAskedAndReportsProgress) {
