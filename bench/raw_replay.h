@@ -27,7 +27,7 @@ struct ReplayOptions {
     // Resolution the font sizes are given for.
     int fontDpi = 96;
     // The calls painted; all of them when empty.
-    std::function<bool(platform::CallKind)> keep;
+    std::function<bool(platform::CallKind)> keep{};
 };
 
 // The pen as the Qt canvas sets it: one-pixel lines end square when

@@ -1,5 +1,6 @@
 #include "plotane/ui/main_window.h"
 
+#include "platform/testing/test_application.h"
 #include "plotane/engine/engine_state.h"
 #include "plotane/ui/drawing_view.h"
 #include "plotane/ui/picture_formats.h"
@@ -56,16 +57,7 @@ public:
 
 class MainWindowMouse : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (QApplication::instance() == nullptr) {
-            static int argc = 1;
-            static char name[] = "plotane_ui_test";
-            static char* argv[] = {name, nullptr};
-            // Kept to the end: the mouse events register Qt's pointing device,
-            // which must not outlive an application destroyed among the statics.
-            new QApplication(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { platform::testing::EnsureTestApplication(); }
     void SetUp() override {
         auto scripted = std::make_unique<ScriptedPictureDialogs>();
         dialogs = scripted.get();

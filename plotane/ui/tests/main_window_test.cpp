@@ -2,6 +2,7 @@
 
 #include "platform/canvas/qt_canvas.h"
 #include "platform/grid/data_grid.h"
+#include "platform/testing/test_application.h"
 #include "platform/testing/tool_bar_checks.h"
 #include "plotane/curves/widgets/decimal_line_edit.h"
 #include "plotane/curves/widgets/derived_dialogs.h"
@@ -83,16 +84,7 @@ private:
 
 class MainWindow : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (QApplication::instance() == nullptr) {
-            static int argc = 1;
-            static char name[] = "plotane_ui_test";
-            static char* argv[] = {name, nullptr};
-            // Kept to the end: showing a window registers Qt's pointing device,
-            // which must not outlive an application destroyed among the statics.
-            new QApplication(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { platform::testing::EnsureTestApplication(); }
     void SetUp() override {
         auto scripted = std::make_unique<ScriptedDialogs>(messages, answers);
         dialogs = scripted.get();

@@ -1,6 +1,7 @@
 #include "plotane/ui/picture_export.h"
 
 #include "platform/canvas/qt_canvas.h"
+#include "platform/testing/test_application.h"
 #include "plotane/curves/function_slots.h"
 #include "plotane/frame/mouse_editing.h"
 #include "plotane/ui/tests/picture_readers.h"
@@ -26,12 +27,7 @@ using namespace test_readers;
 Dessin Parabole() {
     // Text needs the fonts of an application; the window tests of this
     // program share the one made first.
-    if (QApplication::instance() == nullptr) {
-        static int argc = 1;
-        static char name[] = "plotane_ui_test";
-        static char* argv[] = {name, nullptr};
-        static QApplication app(argc, argv);
-    }
+    platform::testing::EnsureTestApplication();
     Dessin d;
     d.etat.context.DpiEcranX = 96;
     d.etat.context.DpiEcranY = 96;

@@ -1,5 +1,6 @@
 #include "plotane/ui/printing.h"
 
+#include "platform/testing/test_application.h"
 #include "plotane/document/texts/latex_cache.h"
 #include "plotane/document/texts/mimetex_renderer.h"
 
@@ -21,14 +22,7 @@ constexpr int kPixelsParMm = 10; // pages rasterised at 254 dpi
 
 class Printing : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (QApplication::instance() == nullptr) {
-            static int argc = 1;
-            static char name[] = "plotane_printing_test";
-            static char* argv[] = {name, nullptr};
-            static QApplication app(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { platform::testing::EnsureTestApplication(); }
     void SetUp() override {
         dessin.etat.context.DpiEcranX = dessin.etat.context.DpiEcranY = 96;
         dessin.etat.repere.StyleGrille = frame::GrilleAucune;

@@ -1,6 +1,7 @@
 #include "plotane/ui/main_window.h"
 
 #include "platform/canvas/qt_canvas.h"
+#include "platform/testing/test_application.h"
 #include "plotane/engine/engine_state.h"
 
 #include <QAction>
@@ -39,16 +40,7 @@ void Key(QWidget& widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModif
 
 class TextTool : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (QApplication::instance() == nullptr) {
-            static int argc = 1;
-            static char name[] = "plotane_ui_test";
-            static char* argv[] = {name, nullptr};
-            // Kept to the end: the mouse events register Qt's pointing device,
-            // which must not outlive an application destroyed among the statics.
-            new QApplication(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { platform::testing::EnsureTestApplication(); }
     void SetUp() override {
         auto quiet = std::make_unique<QuietDialogs>();
         dialogs = quiet.get();

@@ -6,6 +6,7 @@
 #include "plotane/analysis/widgets/table_tab.h"
 
 #include "platform/grid/data_grid.h"
+#include "platform/testing/test_application.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,14 +26,7 @@ namespace {
 
 class AnalysisDialogs : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (QApplication::instance() == nullptr) {
-            static int argc = 1;
-            static char name[] = "plotane_analysis_widgets_test";
-            static char* argv[] = {name, nullptr};
-            static QApplication app(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { platform::testing::EnsureTestApplication(); }
     template <typename T> static T* Find(const QWidget& dialog, const char* name) {
         T* child = dialog.findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(child, nullptr) << name;

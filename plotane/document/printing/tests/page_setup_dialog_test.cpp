@@ -1,5 +1,6 @@
 #include "plotane/document/printing/page_setup_dialog.h"
 
+#include "platform/testing/test_application.h"
 #include "plotane/frame/length_edit.h"
 
 #include <QApplication>
@@ -16,14 +17,7 @@ namespace {
 
 class PageSetupDialog : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (QApplication::instance() == nullptr) {
-            static int argc = 1;
-            static char name[] = "plotane_page_setup_test";
-            static char* argv[] = {name, nullptr};
-            static QApplication app(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { platform::testing::EnsureTestApplication(); }
     void SetUp() override {
         dialog.Charger(dessin, [this] {
             ++relectures;

@@ -1,6 +1,7 @@
 #include "plotane/document/texts/latex_dialog.h"
 
 #include "platform/grid/data_grid.h"
+#include "platform/testing/test_application.h"
 #include "plotane/document/texts/latex_cache.h"
 #include "plotane/document/texts/mimetex_renderer.h"
 
@@ -16,14 +17,7 @@ namespace {
 
 class LatexDialog : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (QApplication::instance() == nullptr) {
-            static int argc = 1;
-            static char name[] = "plotane_latex_dialog_test";
-            static char* argv[] = {name, nullptr};
-            static QApplication app(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { platform::testing::EnsureTestApplication(); }
     void SetUp() override {
         if (QStandardPaths::findExecutable(QStringLiteral("mimetex")).isEmpty())
             GTEST_SKIP() << "mimetex is not installed";
