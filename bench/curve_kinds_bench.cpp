@@ -2,6 +2,7 @@
 // their redraw steps into the screen image, against a raw QPainter pass over
 // the very same polylines (the floor); and the heavy drawing of ten functions
 // with the family, derivative and primitive, whole redraw. Processor time.
+#include "bench/benchmark_drawings.h"
 #include "bench/cpu_time.h"
 #include "bench/raw_replay.h"
 #include "bench/screen_redraw.h"
@@ -22,9 +23,6 @@ namespace {
 using plotane::ui::Dessin;
 using plotane::ui::EtapeDessin;
 
-const char* const kFonctions[] = {"x^2-1", "tan(x)",      "1/x",      "sin(x)*3", "exp(x/3)-2",
-                                  "ln(x)", "racine(x+5)", "x^3/10-x", "cos(2*x)", "abs(x)-4"};
-
 // The default frame; the family p*x^2 for p from -5 to 5, the derivative of
 // x^3 and the primitive of 2x through (0, 1); with `fonctions` the ten
 // functions as well.
@@ -33,12 +31,7 @@ Dessin MakeDessin(bool fonctions) {
     d.etat.context.DpiEcranX = 96;
     d.etat.context.DpiEcranY = 96;
     plotane::curves::ResetCourbes(d.courbes, d.etat.optionsTrace);
-    if (fonctions) {
-        for (std::size_t i = 0; i < 10; ++i) {
-            d.courbes.Fonctions[i].Expression = kFonctions[i];
-            d.courbes.Fonctions[i].Dessinee = true;
-        }
-    }
+    if (fonctions) bench::SetTenFunctions(d);
     plotane::curves::CompileFunctionSlots(d.courbes.Fonctions);
     d.famille.Expression = "p*x^2";
     d.famille.VoirProgression = false;

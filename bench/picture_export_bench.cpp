@@ -4,6 +4,7 @@
 // PDF page, which is what a teacher would otherwise do to get a sharp
 // picture. And the repaint of the page during a drag of the axes: the page
 // image and the overlay that follows the mouse.
+#include "bench/benchmark_drawings.h"
 #include "bench/ratio_table.h"
 #include "plotane/curves/function_slots.h"
 #include "plotane/document/texts/latex_cache.h"
@@ -29,9 +30,6 @@ namespace {
 
 using plotane::ui::Dessin;
 using plotane::ui::FormatImage;
-
-const char* const kFonctions[] = {"x^2-1", "tan(x)",      "1/x",      "sin(x)*3", "exp(x/3)-2",
-                                  "ln(x)", "racine(x+5)", "x^3/10-x", "cos(2*x)", "abs(x)-4"};
 
 std::string P(int i) {
     return "P" + std::to_string(i % 40);
@@ -60,29 +58,11 @@ std::vector<std::string> Figure() {
     return lines;
 }
 
-Dessin HeavyDrawing() {
-    Dessin d;
-    d.etat.context.DpiEcranX = d.etat.context.DpiEcranY = 96;
-    d.etat.repere.StyleGrille = plotane::frame::GrillePapierMillimetre;
-    d.NomDocument = "lourd.pln";
-    plotane::curves::ResetCourbes(d.courbes, d.etat.optionsTrace);
-    for (std::size_t i = 0; i < 10; ++i) {
-        d.courbes.Fonctions[i].Expression = kFonctions[i];
-        d.courbes.Fonctions[i].Dessinee = true;
-    }
-    plotane::curves::CompileFunctionSlots(d.courbes.Fonctions);
+// The benchmarks' heavy drawing with the figure on it.
+Dessin HeavyDrawingWithFigure() {
+    Dessin d = bench::HeavyDrawing();
     d.schema.Objets = Figure();
     d.schema.Dessiner = true;
-    for (int i = 0; i < plotane::document::kLignesLatex; ++i)
-        d.latex.push_back({"\\frac{" + std::to_string(i) + "}{2}", std::to_string(i % 7 - 4),
-                           std::to_string(i / 7 - 3)});
-    for (int i = 0; i < plotane::document::kNombreTextes; ++i) {
-        auto& t = d.textes[static_cast<std::size_t>(i)];
-        t.Texte = "A" + std::to_string(i % 10);
-        t.X = i % 8 - 4;
-        t.Y = i / 8 - 3.5;
-        t.Police = d.etat.PoliceTextes;
-    }
     return d;
 }
 
@@ -90,7 +70,7 @@ Dessin HeavyDrawing() {
 struct Session {
     plotane::document::RenduMimetex mimetex;
     plotane::document::CacheLatex cache{mimetex};
-    Dessin dessin = HeavyDrawing();
+    Dessin dessin = HeavyDrawingWithFigure();
     const plotane::ui::RedrawPipeline pipeline;
     plotane::ui::DrawingMessages messages;
 

@@ -4,6 +4,7 @@
 // and the LaTeX labels: 49 rows rendered cold (mimetex runs for each) against
 // the same 49 rows taken from the cache. Wall-clock times: mimetex runs in
 // processes of its own.
+#include "bench/benchmark_drawings.h"
 #include "bench/raw_replay.h"
 #include "platform/canvas/qt_canvas.h"
 #include "platform/canvas/recording_canvas.h"
@@ -25,34 +26,6 @@ namespace {
 
 using plotane::ui::Dessin;
 
-const char* const kFonctions[] = {"x^2-1", "tan(x)",      "1/x",      "sin(x)*3", "exp(x/3)-2",
-                                  "ln(x)", "racine(x+5)", "x^3/10-x", "cos(2*x)", "abs(x)-4"};
-
-// Millimetre paper, ten functions, 49 LaTeX labels and 61 free texts.
-Dessin HeavyDrawing() {
-    Dessin d;
-    d.etat.context.DpiEcranX = d.etat.context.DpiEcranY = 96;
-    d.etat.repere.StyleGrille = plotane::frame::GrillePapierMillimetre;
-    d.NomDocument = "lourd.pln";
-    plotane::curves::ResetCourbes(d.courbes, d.etat.optionsTrace);
-    for (std::size_t i = 0; i < 10; ++i) {
-        d.courbes.Fonctions[i].Expression = kFonctions[i];
-        d.courbes.Fonctions[i].Dessinee = true;
-    }
-    plotane::curves::CompileFunctionSlots(d.courbes.Fonctions);
-    for (int i = 0; i < plotane::document::kLignesLatex; ++i)
-        d.latex.push_back({"\\frac{" + std::to_string(i) + "}{2}", std::to_string(i % 7 - 4),
-                           std::to_string(i / 7 - 3)});
-    for (int i = 0; i < plotane::document::kNombreTextes; ++i) {
-        auto& t = d.textes[static_cast<std::size_t>(i)];
-        t.Texte = "A" + std::to_string(i % 10);
-        t.X = i % 8 - 4;
-        t.Y = i / 8 - 3.5;
-        t.Police = d.etat.PoliceTextes;
-    }
-    return d;
-}
-
 class Fixture {
 public:
     Fixture() : cache_(mimetex_) {}
@@ -67,7 +40,7 @@ private:
 
 void BM_PrintHeavyDrawingToPdf600(benchmark::State& state) {
     Fixture f;
-    Dessin d = HeavyDrawing();
+    Dessin d = bench::HeavyDrawing();
     const plotane::ui::RedrawPipeline pipeline;
     plotane::ui::DrawingMessages messages;
     const auto print = [&] {
@@ -84,7 +57,7 @@ void BM_PrintHeavyDrawingToPdf600(benchmark::State& state) {
 // same PDF writer at the same resolution with nothing in between.
 void BM_RawPdfPainter600(benchmark::State& state) {
     Fixture f;
-    Dessin d = HeavyDrawing();
+    Dessin d = bench::HeavyDrawing();
     platform::RecordingCanvas recorder(600);
     d.etat.context.Cible = plotane::frame::CibleDessin::Imprimante;
     {
@@ -119,7 +92,7 @@ void BM_RawPdfPainter600(benchmark::State& state) {
 }
 
 void BM_Latex49RowsCold(benchmark::State& state) {
-    const Dessin d = HeavyDrawing();
+    const Dessin d = bench::HeavyDrawing();
     plotane::document::RenduMimetex mimetex;
     for (auto _ : state) {
         plotane::document::CacheLatex cache(mimetex);
@@ -128,7 +101,7 @@ void BM_Latex49RowsCold(benchmark::State& state) {
 }
 
 void BM_Latex49RowsCached(benchmark::State& state) {
-    const Dessin d = HeavyDrawing();
+    const Dessin d = bench::HeavyDrawing();
     plotane::document::RenduMimetex mimetex;
     plotane::document::CacheLatex cache(mimetex);
     for (const auto& row : d.latex) cache.Rendre(row.Expression, 6);

@@ -1,6 +1,7 @@
 // Speed of a full redraw (Redessiner) into the off-screen screen image, against
 // a raw QPainter pass that draws the very same primitives (the floor).
 // Prints both times and their ratio.
+#include "bench/benchmark_drawings.h"
 #include "bench/cpu_time.h"
 #include "bench/raw_replay.h"
 #include "bench/screen_redraw.h"
@@ -21,8 +22,6 @@ namespace {
 
 using plotane::ui::Dessin;
 
-const char* const kFonctions[] = {"x^2-1", "tan(x)",      "1/x",      "sin(x)*3", "exp(x/3)-2",
-                                  "ln(x)", "racine(x+5)", "x^3/10-x", "cos(2*x)", "abs(x)-4"};
 const char* const kParametrees[][2] = {{"cos(t)*2", "sin(t)*2"},
                                        {"cos(3*t)*5", "sin(2*t)*4"},
                                        {"t", "sin(t)*2"},
@@ -42,9 +41,8 @@ Dessin MakeDessin(int zoom, int grille) {
     d.etat.repere.Zoom = zoom;
     d.etat.repere.StyleGrille = grille;
     plotane::curves::ResetCourbes(d.courbes, d.etat.optionsTrace);
+    bench::SetTenFunctions(d);
     for (std::size_t i = 0; i < 10; ++i) {
-        d.courbes.Fonctions[i].Expression = kFonctions[i];
-        d.courbes.Fonctions[i].Dessinee = true;
         d.courbes.Parametrees[i].ExpressionX = kParametrees[i][0];
         d.courbes.Parametrees[i].ExpressionY = kParametrees[i][1];
         d.courbes.Parametrees[i].Dessinee = true;
