@@ -1,5 +1,5 @@
-# Helpers for the scripts (cmake -P) that run the built tovo program; each
-# script is given the program as -DTOVO=path.
+# Helpers for the scripts (cmake -P) that check the built programs; those that
+# run tovo are given it as -DTOVO=path.
 
 # run_tovo(EXPECTED_STATUS ARGS...)
 # Runs the program with ARGS; another exit status fails the test. What it

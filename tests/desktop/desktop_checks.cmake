@@ -1,4 +1,6 @@
-# What the desktop tests share (cmake -P scripts).
+# What the desktop tests share (cmake -P scripts); expect_text comes from the
+# helpers of the command-line tests.
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/CliTestHelpers.cmake)
 
 # Fails with the Debian package to install when a tool is missing.
 function(require_tool path name package)
@@ -21,16 +23,6 @@ function(expect_files folder)
     foreach(file ${ARGN})
         if(NOT EXISTS "${folder}/${file}")
             message(FATAL_ERROR "not installed: ${file}")
-        endif()
-    endforeach()
-endfunction()
-
-# Fails unless every EXPECTED piece stands somewhere in TEXT.
-function(expect_text text)
-    foreach(expected ${ARGN})
-        string(FIND "${text}" "${expected}" at)
-        if(at EQUAL -1)
-            message(FATAL_ERROR "missing \"${expected}\" in:\n${text}")
         endif()
     endforeach()
 endfunction()
