@@ -1,5 +1,7 @@
 #include "platform/canvas/qt_canvas.h"
 
+#include "platform/canvas/vector_state.h"
+
 #include <QFontMetrics>
 #include <QPaintEngine>
 #include <QPainterPath>
@@ -106,6 +108,7 @@ Colour FromQColor(const QColor& colour) {
 
 QtCanvas::QtCanvas(QPainter& painter, int fontDpi)
     : painter_(painter), fontDpi_(fontDpi), smooth_(IsPixelDevice(painter.device())) {
+    const UpperVectorStateReset reset;
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
     ApplyPen();
     ApplyBrush();
@@ -178,6 +181,7 @@ void QtCanvas::SetFont(const Font& font) {
 }
 
 void QtCanvas::Line(Point from, Point to) {
+    const UpperVectorStateReset reset;
     if (smooth_) {
         painter_.drawLine(At(from), At(to));
     } else {
@@ -186,6 +190,7 @@ void QtCanvas::Line(Point from, Point to) {
 }
 
 void QtCanvas::Rectangle(const Rect& rect) {
+    const UpperVectorStateReset reset;
     if (rect.right <= rect.left || rect.bottom <= rect.top) return;
     if (smooth_) {
         painter_.drawRect(OutlineBox(rect));
@@ -195,6 +200,7 @@ void QtCanvas::Rectangle(const Rect& rect) {
 }
 
 void QtCanvas::FillRect(const Rect& rect) {
+    const UpperVectorStateReset reset;
     if (rect.right <= rect.left || rect.bottom <= rect.top) return;
     if (brush_.style == BrushStyle::Clear) return;
     painter_.fillRect(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top),
@@ -202,6 +208,7 @@ void QtCanvas::FillRect(const Rect& rect) {
 }
 
 void QtCanvas::Ellipse(const Rect& bounds) {
+    const UpperVectorStateReset reset;
     const QRect box = DeviceRect(bounds);
     if (box.width() > 0 && box.height() > 0) {
         if (smooth_) {
@@ -221,6 +228,7 @@ void QtCanvas::Ellipse(const Rect& bounds) {
 }
 
 void QtCanvas::Arc(const Rect& bounds, Point start, Point end) {
+    const UpperVectorStateReset reset;
     const QRectF box = OutlineBox(bounds);
     const double from = ParametricDegrees(box, start);
     const double sweep = CounterClockwiseSweep(from, ParametricDegrees(box, end));
@@ -232,6 +240,7 @@ void QtCanvas::Arc(const Rect& bounds, Point start, Point end) {
 }
 
 void QtCanvas::Pie(const Rect& bounds, Point start, Point end) {
+    const UpperVectorStateReset reset;
     const QRectF box = OutlineBox(bounds);
     const double from = ParametricDegrees(box, start);
     const double sweep = CounterClockwiseSweep(from, ParametricDegrees(box, end));
@@ -243,6 +252,7 @@ void QtCanvas::Pie(const Rect& bounds, Point start, Point end) {
 }
 
 void QtCanvas::Polygon(std::span<const Point> points) {
+    const UpperVectorStateReset reset;
     if (points.size() < 2) return;
     if (smooth_) {
         painter_.drawPolygon(ToPolygonF(points));
@@ -252,6 +262,7 @@ void QtCanvas::Polygon(std::span<const Point> points) {
 }
 
 void QtCanvas::Polyline(std::span<const Point> points) {
+    const UpperVectorStateReset reset;
     if (points.size() < 2) return;
     if (smooth_) {
         painter_.drawPolyline(ToPolygonF(points));
@@ -268,6 +279,7 @@ QPolygonF QtCanvas::ToPolygonF(std::span<const Point> points) const {
 }
 
 void QtCanvas::PolyBezier(std::span<const Point> points) {
+    const UpperVectorStateReset reset;
     if (points.size() < 4) return;
     QPainterPath path(At(points[0]));
     for (std::size_t i = 1; i + 2 < points.size(); i += 3)
@@ -279,6 +291,7 @@ void QtCanvas::PolyBezier(std::span<const Point> points) {
 }
 
 void QtCanvas::SetPixel(Point at, Colour colour) {
+    const UpperVectorStateReset reset;
     // A pixel is set whatever the pen mode.
     const auto mode = painter_.compositionMode();
     if (mode != QPainter::CompositionMode_SourceOver) {
@@ -289,6 +302,7 @@ void QtCanvas::SetPixel(Point at, Colour colour) {
 }
 
 void QtCanvas::TextOut(Point topLeft, std::string_view utf8) {
+    const UpperVectorStateReset reset;
     const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     const QFontMetrics metrics(qtFont_, painter_.device());
     painter_.save();
@@ -304,6 +318,7 @@ void QtCanvas::TextOut(Point topLeft, std::string_view utf8) {
 }
 
 void QtCanvas::DrawPicture(const Rect& destination, const Picture& picture) {
+    const UpperVectorStateReset reset;
     if (!picture.Valid() || destination.right <= destination.left ||
         destination.bottom <= destination.top)
         return;
