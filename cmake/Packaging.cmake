@@ -14,10 +14,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The X11 platform plugin, the SVG icon engine, the LaTeX label renderer and the
-# fonts with the metrics of the drawings' font names.
+# The X11 platform plugin, the SVG icon engine, the LaTeX label renderer, the
+# fonts with the metrics of the drawings' font names and Qt's French texts for
+# plotane's standard dialogs.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, libqt6svg6, mimetex, fonts-liberation2, fonts-dejavu-core")
+    "qt6-qpa-plugins, libqt6svg6, mimetex, fonts-liberation2, fonts-dejavu-core, \
+qt6-translations-l10n")
 # Keeps the mail password: the keyring QtKeychain talks to.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnome-keyring | kwalletmanager")
 # Installing and packaging take what is built, without first checking the whole build again.

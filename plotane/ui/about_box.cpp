@@ -1,5 +1,6 @@
 #include "plotane/ui/about_box.h"
 
+#include "plotane/frame/french_buttons.h"
 #include "plotane/ui/button_images.h"
 
 #include <QDialogButtonBox>
@@ -50,6 +51,7 @@ TfmApropos::TfmApropos(QWidget* parent) : QDialog(parent) {
         this);
     mail->setOpenExternalLinks(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    frame::NameButtonsInFrench(*buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(picture);

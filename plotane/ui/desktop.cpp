@@ -9,11 +9,6 @@
 namespace plotane::ui {
 
 int LancerPlotane(const std::string& fichier) {
-    // Qt keeps references to these for the life of the application.
-    static int argc = 1;
-    static char name[] = "plotane";
-    static char* argv[] = {name, nullptr};
-    QApplication application(argc, argv);
     QApplication::setWindowIcon(ProgramIcon());
 
     TfmAccueil accueil;

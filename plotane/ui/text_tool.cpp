@@ -4,6 +4,7 @@
 #include "platform/text/windows1252.h"
 #include "plotane/document/texts/free_texts.h"
 #include "plotane/document/texts/text_hit_test.h"
+#include "plotane/frame/french_buttons.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,7 +65,7 @@ std::optional<platform::Font> ChoisirPoliceParDialogue(const platform::Font& ini
         Peindre(*bouton, couleur);
     });
     auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    boutons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuler"));
+    frame::NameButtonsInFrench(*boutons);
     QObject::connect(boutons, &QDialogButtonBox::accepted, &dialogue, &QDialog::accept);
     QObject::connect(boutons, &QDialogButtonBox::rejected, &dialogue, &QDialog::reject);
     auto* ligne = new QHBoxLayout;

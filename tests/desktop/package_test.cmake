@@ -38,4 +38,4 @@ set(depends "${last_output}")
 # Linked libraries (found by dpkg-shlibdeps), then what is only loaded or run.
 expect_text("${depends}" libqt6widgets6 libqt6printsupport6 libqt6network6 libcurl libgif7
             libqt6keychain1 qt6-qpa-plugins libqt6svg6 mimetex fonts-liberation2
-            fonts-dejavu-core)
+            fonts-dejavu-core qt6-translations-l10n)

@@ -1,5 +1,7 @@
 #include "plotane/document/preferences/other_settings_dialog.h"
 
+#include "plotane/frame/french_buttons.h"
+
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -30,7 +32,7 @@ TfmAutresParametres::TfmAutresParametres(QWidget* parent)
     setObjectName(QStringLiteral("TfmAutresParametres"));
     setWindowTitle(QStringLiteral("Autres paramètres"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuler"));
+    frame::NameButtonsInFrench(*buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

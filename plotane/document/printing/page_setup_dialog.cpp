@@ -2,6 +2,7 @@
 
 #include "platform/canvas/qt_canvas.h"
 #include "plotane/frame/colour_grid.h"
+#include "plotane/frame/french_buttons.h"
 #include "plotane/frame/length_edit.h"
 
 #include <QButtonGroup>
@@ -90,7 +91,7 @@ TfmMiseEnPage::TfmMiseEnPage(QWidget* parent)
     a->addWidget(pnCouleurFond_, 1, 1);
 
     auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    boutons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuler"));
+    frame::NameButtonsInFrench(*boutons);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(orientation);
     layout->addWidget(tailles);

@@ -4,6 +4,7 @@
 #include "plotane/curves/widgets/decimal_line_edit.h"
 #include "plotane/curves/widgets/text_codec.h"
 #include "plotane/frame/colour_panel.h"
+#include "plotane/frame/french_buttons.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -101,6 +102,7 @@ DiscreteLawDialog::DiscreteLawDialog(bool poisson, QWidget* parent)
     left->addWidget(format);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+    frame::NameButtonsInFrench(*buttons);
     auto* effacer = buttons->addButton(S("&Effacer tout"), QDialogButtonBox::ResetRole);
     effacer->setObjectName(QStringLiteral("btEffacer"));
     left->addWidget(buttons);

@@ -4,6 +4,7 @@
 #include "plotane/curves/widgets/decimal_line_edit.h"
 #include "plotane/curves/widgets/text_codec.h"
 #include "plotane/frame/colour_panel.h"
+#include "plotane/frame/french_buttons.h"
 #include "plotane/frame/number_text.h"
 
 #include <QButtonGroup>
@@ -107,6 +108,7 @@ TfmLoiNormale::TfmLoiNormale(QWidget* parent)
     format->addRow(cbAfficher_);
     layout->addLayout(format);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    frame::NameButtonsInFrench(*buttons);
     auto* effacer = buttons->addButton(S("&Effacer tout"), QDialogButtonBox::ResetRole);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &TfmLoiNormale::mnOkClick);

@@ -2,6 +2,7 @@
 
 #include "plotane/curves/widgets/text_codec.h"
 #include "plotane/frame/colour_panel.h"
+#include "plotane/frame/french_buttons.h"
 #include "plotane/statistics/class_graphs.h"
 #include "plotane/statistics/drawing/one_variable_chart.h"
 #include "plotane/statistics/widgets/one_variable_tabs.h"
@@ -52,6 +53,7 @@ TfmStatistiques1var::TfmStatistiques1var(QWidget* parent)
     pageControl1_->addTab(tsBoitesMultiples_, S("Boîtes à moustaches multiples"));
     layout->addWidget(pageControl1_, 1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    frame::NameButtonsInFrench(*buttons);
     auto* effacer = buttons->addButton(S("&Effacer tout"), QDialogButtonBox::ResetRole);
     effacer->setObjectName(QStringLiteral("btAnnuler"));
     layout->addWidget(buttons);

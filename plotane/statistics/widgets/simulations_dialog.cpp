@@ -4,6 +4,7 @@
 #include "plotane/curves/widgets/decimal_line_edit.h"
 #include "plotane/curves/widgets/text_codec.h"
 #include "plotane/frame/colour_grid.h"
+#include "plotane/frame/french_buttons.h"
 #include "plotane/frame/number_text.h"
 #include "plotane/statistics/document/record_charts.h"
 #include "plotane/statistics/drawing/simulation_chart.h"
@@ -268,7 +269,7 @@ TfmSimulations::TfmSimulations(QWidget* parent)
     options->addRow(S("Titre du graphique :"), edTitre_);
     right->addLayout(options);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Cancel)->setText(S("Annuler"));
+    frame::NameButtonsInFrench(*buttons);
     right->addWidget(buttons);
 
     connect(buttons, &QDialogButtonBox::accepted, this, &TfmSimulations::mnOkClick);

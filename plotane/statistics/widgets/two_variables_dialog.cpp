@@ -3,6 +3,7 @@
 #include "platform/grid/data_grid.h"
 #include "plotane/curves/widgets/text_codec.h"
 #include "plotane/frame/colour_panel.h"
+#include "plotane/frame/french_buttons.h"
 #include "plotane/statistics/widgets/report_actions.h"
 
 #include <QButtonGroup>
@@ -180,6 +181,7 @@ TfmStatistiques2Var::TfmStatistiques2Var(QWidget* parent)
     lblMessage_->setWordWrap(true);
     right->addWidget(lblMessage_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    frame::NameButtonsInFrench(*buttons);
     auto* effacer = buttons->addButton(S("&Effacer tout"), QDialogButtonBox::ResetRole);
     right->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
