@@ -338,6 +338,20 @@ void DataGrid::SetColumnWidthChars(int column, int characters) {
     footer_->setColumnWidth(shown, width);
 }
 
+void DataGrid::FitColumnToContents(int column) {
+    const int shown = column - (external_ ? 1 : model_->Table().FixedColumns());
+    if (shown < 0) return;
+    view_->resizeColumnToContents(shown);
+    footer_->setColumnWidth(shown, view_->columnWidth(shown));
+}
+
+int DataGrid::WidthOfAllColumns() const {
+    int width = 2 * view_->frameWidth() + view_->verticalScrollBar()->sizeHint().width();
+    if (!view_->verticalHeader()->isHidden()) width += view_->verticalHeader()->sizeHint().width();
+    for (int c = 0; c < Shown().columnCount(); ++c) width += view_->columnWidth(c);
+    return width;
+}
+
 void DataGrid::SetMessageSink(std::function<void(const QString&)> sink) {
     sink_ = std::move(sink);
 }

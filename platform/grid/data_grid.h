@@ -75,6 +75,10 @@ public:
     [[nodiscard]] double FooterSum(int column) const;
     // Column width in characters of the grid's font.
     void SetColumnWidthChars(int column, int characters);
+    // Widens or narrows a column to its header and its longest cell.
+    void FitColumnToContents(int column);
+    // The width that shows every column side by side, without horizontal scrolling.
+    [[nodiscard]] int WidthOfAllColumns() const;
 
     // Where sentences about a paste that does not fit go (a message box otherwise).
     void SetMessageSink(std::function<void(const QString&)> sink);

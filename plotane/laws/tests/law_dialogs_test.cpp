@@ -5,9 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QTableView>
 #include <QTimer>
 
 #include <memory>
@@ -34,6 +39,16 @@ protected:
     }
     QStringList messages;
 };
+
+// Types `text` into a spin box as the keyboard does, one key at a time, over
+// whatever it showed.
+void TypeOver(QAbstractSpinBox* spin, const QString& text) {
+    spin->selectAll();
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(spin, &press);
+    }
+}
 
 TEST_F(LawDialogs, BinomialTableColoursAndOk) {
     TfmLoiBinomiale dialog;
@@ -118,6 +133,89 @@ TEST_F(LawDialogs, NormalResultsAsTheUserTypes) {
     EXPECT_TRUE(loi.Dessiner);
     EXPECT_EQ(loi.TypeCalcul, 3);
     EXPECT_EQ(loi.Moyenne, "100");
+}
+
+TEST_F(LawDialogs, BinomialNTypedKeyByKeyKeepsTheChosenKAB) {
+    struct Case {
+        const char* typed; // successive entries of n, each committed in turn
+        int n, k, a, b;
+    };
+    // Chosen with n = 10: k = 3, a = 2, b = 5.
+    const Case cases[] = {
+        {"20", 20, 3, 2, 5}, // "2" passes on the way to "20"
+        {"1", 1, 1, 1, 1},   // a smaller n limits what is shown...
+        {"4", 4, 3, 2, 4},
+        {"4|60", 60, 3, 2, 5}, // ...and a larger one gives the choice back
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TfmLoiBinomiale dialog;
+        document::LoiBinomiale loi;
+        loi.P = "0,3";
+        loi.TypeCalcul = 3;
+        loi.K = 3;
+        loi.A = 2;
+        loi.B = 5;
+        dialog.Charger(loi);
+        auto* udN = dialog.findChild<QSpinBox*>("udN");
+        for (const QString& entry : QString::fromLatin1(c.typed).split('|')) TypeOver(udN, entry);
+        EXPECT_EQ(udN->value(), c.n);
+        EXPECT_EQ(dialog.findChild<QSpinBox*>("udK")->value(), c.k);
+        EXPECT_EQ(dialog.findChild<QSpinBox*>("udA")->value(), c.a);
+        EXPECT_EQ(dialog.findChild<QSpinBox*>("udB")->value(), c.b);
+        // The table and its sum follow what is shown.
+        EXPECT_EQ(dialog.Resultats().Table().RowCount(), c.n + 3);
+        document::LoiBinomiale saved;
+        dialog.Enregistrer(saved);
+        EXPECT_EQ(std::tuple(saved.N, saved.K, saved.A, saved.B), std::tuple(c.n, c.k, c.a, c.b));
+    }
+}
+
+TEST_F(LawDialogs, BinomialProbabilitiesAreShownWhole) {
+    TfmLoiBinomiale dialog;
+    document::LoiBinomiale loi;
+    loi.N = 20;
+    loi.P = "0,3";
+    dialog.Charger(loi);
+    const platform::CellTable& table = dialog.Resultats().Table();
+    ASSERT_EQ(table.Cell(1, 1), "0,00079792266"); // p(X = 0)
+    // A cell's text is cut short unless it fits between the view's text margins.
+    const QTableView& view = dialog.Resultats().View();
+    const QFontMetrics metrics(view.font());
+    const int margins =
+        2 * (view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1);
+    for (int r = 1; r < table.RowCount(); ++r) {
+        const QString text = QString::fromStdString(table.Cell(1, r));
+        EXPECT_LE(metrics.horizontalAdvance(text) + margins, view.columnWidth(1))
+            << table.Cell(1, r);
+    }
+}
+
+TEST_F(LawDialogs, ConfidenceLevelIsShownOnceInPercent) {
+    TfmLoiNormale dialog;
+    document::LoiNormale loi;
+    loi.TypeCalcul = 3;
+    loi.Moyenne = "100";
+    loi.EcartType = "15";
+    loi.Degre = "95";
+    dialog.Charger(loi);
+    auto* level = dialog.findChild<QSpinBox*>("udDegre");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->text(), QStringLiteral("95"));
+    EXPECT_EQ(dialog.ResultatConfiance(), QStringLiteral("[70,6003 ; 129,4]"));
+    // No field of the dialog shows the level in tenths of a percent.
+    for (const QLineEdit* edit : dialog.findChildren<QLineEdit*>())
+        EXPECT_NE(edit->text(), QStringLiteral("950"));
+
+    TypeOver(level, QStringLiteral("99.5"));
+    EXPECT_EQ(level->value(), 995);
+    EXPECT_EQ(level->text(), QStringLiteral("99.5"));
+    document::LoiNormale saved;
+    dialog.Enregistrer(saved);
+    EXPECT_EQ(saved.Degre, "99,5");
+    EXPECT_EQ(dialog.Resultat(), QStringLiteral("0,995"));
+    level->stepUp();
+    EXPECT_EQ(level->text(), QStringLiteral("99,6"));
 }
 
 } // namespace

@@ -28,6 +28,8 @@ QString S(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
+constexpr int kResultsMinimumWidth = 220;
+
 } // namespace
 
 DiscreteLawDialog::DiscreteLawDialog(bool poisson, QWidget* parent)
@@ -111,20 +113,23 @@ DiscreteLawDialog::DiscreteLawDialog(bool poisson, QWidget* parent)
 
     asgResultats_->setObjectName(QStringLiteral("asgResultats"));
     asgResultats_->Model().SetEditable(false);
-    asgResultats_->setMinimumWidth(220);
+    asgResultats_->setMinimumWidth(kResultsMinimumWidth);
     layout->addWidget(asgResultats_);
 
     const auto recompute = [this] { Recompute(); };
     connect(edParametre_, &QLineEdit::textChanged, this, recompute);
     connect(calcul_, &QButtonGroup::idClicked, this, recompute);
-    for (QSpinBox* spin : {udK_, udA_, udB_})
-        connect(spin, &QSpinBox::valueChanged, this, recompute);
     connect(udA_, &QSpinBox::valueChanged, udB_, &QSpinBox::setMinimum);
     connect(udB_, &QSpinBox::valueChanged, udA_, &QSpinBox::setMaximum);
+    for (QSpinBox* spin : {udK_, udA_, udB_}) {
+        connect(spin, &QSpinBox::valueChanged, this, [this] {
+            RememberChosenValues();
+            Recompute();
+        });
+    }
     if (udN_ != nullptr) {
         connect(udN_, &QSpinBox::valueChanged, this, [this](int n) {
-            udB_->setMaximum(n);
-            udK_->setMaximum(n);
+            FitSelectionTo(n);
             Recompute();
         });
     } else {
@@ -152,6 +157,27 @@ void DiscreteLawDialog::SetSelection(int typeCalcul, int k, int a, int b) {
     udB_->setValue(b);
     udA_->setMaximum(udB_->value());
     udK_->setValue(k);
+    RememberChosenValues();
+}
+
+void DiscreteLawDialog::RememberChosenValues() {
+    chosenK_ = udK_->value();
+    chosenA_ = udA_->value();
+    chosenB_ = udB_->value();
+}
+
+void DiscreteLawDialog::FitSelectionTo(int n) {
+    const QSignalBlocker blockK(udK_), blockA(udA_), blockB(udB_);
+    udK_->setMaximum(n);
+    udK_->setValue(std::min(chosenK_, n));
+    const int b = std::min(chosenB_, n);
+    const int a = std::min(chosenA_, b);
+    udB_->setMinimum(0);
+    udB_->setMaximum(n);
+    udB_->setValue(b);
+    udA_->setMaximum(b);
+    udA_->setValue(a);
+    udB_->setMinimum(a);
 }
 
 void DiscreteLawDialog::Recompute() {
@@ -175,6 +201,11 @@ void DiscreteLawDialog::Recompute() {
     cells.SetCell(0, cells.RowCount() - 1, "P=");
     if (table) cells.SetCell(1, cells.RowCount() - 1, table->sum);
     asgResultats_->Model().SetTable(std::move(cells));
+    // Eight significant digits such as 0,00079792266 must be read whole.
+    asgResultats_->SetColumnWidthChars(0, 4);
+    asgResultats_->FitColumnToContents(1);
+    asgResultats_->setMinimumWidth(
+        std::max(kResultsMinimumWidth, asgResultats_->WidthOfAllColumns()));
 }
 
 QString DiscreteLawDialog::ResultText() const {
@@ -205,7 +236,6 @@ void DiscreteLawDialog::EffacerTout() {
 
 IssueDialogue DiscreteLawDialog::Run() {
     erased_ = false;
-    asgResultats_->SetColumnWidthChars(0, 4);
     Recompute();
     if (exec() == QDialog::Accepted) return IssueDialogue::Valide;
     return erased_ ? IssueDialogue::Efface : IssueDialogue::Annule;

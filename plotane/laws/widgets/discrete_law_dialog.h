@@ -54,6 +54,9 @@ protected:
 
     [[nodiscard]] Selection CurrentSelection() const;
     void SetSelection(int typeCalcul, int k, int a, int b);
+    // Limits k, a and b to n, starting from the values the user chose, so that
+    // a passing value of n (the "2" typed on the way to "20") loses none of them.
+    void FitSelectionTo(int n);
     void Recompute();
     IssueDialogue Run();
     void Inform(const QString& text);
@@ -78,7 +81,12 @@ protected:
 
 private:
     void mnOkClick();
+    void RememberChosenValues();
 
+    // k, a and b as the user last set them; n only limits what is shown.
+    int chosenK_ = 0;
+    int chosenA_ = 0;
+    int chosenB_ = 0;
     bool poisson_;
     bool erased_ = false;
     MessageSink message_;

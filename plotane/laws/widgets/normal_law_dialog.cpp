@@ -6,6 +6,7 @@
 #include "plotane/frame/colour_panel.h"
 #include "plotane/frame/french_buttons.h"
 #include "plotane/frame/number_text.h"
+#include "plotane/laws/widgets/level_spin_box.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -18,7 +19,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -47,11 +47,11 @@ TfmLoiNormale::TfmLoiNormale(QWidget* parent)
     : QDialog(parent), edMoyenne_(new curves::DecimalLineEdit(this)),
       edSigma_(new curves::DecimalLineEdit(this)), calcul_(new QButtonGroup(this)),
       edA_(new curves::DecimalLineEdit(this)), edB_(new curves::DecimalLineEdit(this)),
-      udDegre_(new QSpinBox(this)), edDegre_(new QLineEdit(this)),
-      edProb_(new curves::DecimalLineEdit(this)), lblResultat_(new QLabel(this)),
-      lblResultatConfiance_(new QLabel(this)), pnCourbe_(new frame::ColourPanel(S("Courbe"))),
-      pnZone_(new frame::ColourPanel(S("Zone"))), rgEpaisseur_(new QButtonGroup(this)),
-      edTitre_(new QLineEdit(this)), cbDessiner_(new QCheckBox(S("Afficher le graphique"))),
+      udDegre_(new LevelSpinBox(this)), edProb_(new curves::DecimalLineEdit(this)),
+      lblResultat_(new QLabel(this)), lblResultatConfiance_(new QLabel(this)),
+      pnCourbe_(new frame::ColourPanel(S("Courbe"))), pnZone_(new frame::ColourPanel(S("Zone"))),
+      rgEpaisseur_(new QButtonGroup(this)), edTitre_(new QLineEdit(this)),
+      cbDessiner_(new QCheckBox(S("Afficher le graphique"))),
       cbAfficher_(new QCheckBox(S("Afficher les résultats sur le graphique"))) {
     setObjectName(QStringLiteral("TfmLoiNormale"));
     setWindowTitle(S("Loi normale"));
@@ -64,8 +64,7 @@ TfmLoiNormale::TfmLoiNormale(QWidget* parent)
     lblResultatConfiance_->setObjectName(QStringLiteral("lblResultatConfiance"));
     cbDessiner_->setObjectName(QStringLiteral("cbDessiner"));
     cbAfficher_->setObjectName(QStringLiteral("cbAfficher"));
-    udDegre_->setRange(0, 1000);
-    udDegre_->setSingleStep(1);
+    udDegre_->setObjectName(QStringLiteral("udDegre"));
 
     auto* layout = new QVBoxLayout(this);
     auto* law = new QFormLayout;
@@ -85,8 +84,7 @@ TfmLoiNormale::TfmLoiNormale(QWidget* parent)
     values->addRow(S("a ="), edA_);
     values->addRow(S("b ="), edB_);
     auto* level = new QHBoxLayout;
-    level->addWidget(edDegre_);
-    level->addWidget(udDegre_);
+    level->addWidget(udDegre_, 1);
     level->addWidget(new QLabel(S("%")));
     values->addRow(S("Niveau de confiance :"), level);
     values->addRow(S("p ="), edProb_);
@@ -126,17 +124,7 @@ TfmLoiNormale::TfmLoiNormale(QWidget* parent)
             if (platform::ParseCellNumber(Text(edit))) ComputeNormalResults();
         });
     }
-    connect(edDegre_, &QLineEdit::textEdited, this, [this] {
-        const auto percent = platform::ParseCellNumber(Text(edDegre_));
-        if (!percent) return;
-        const QSignalBlocker blocker(udDegre_);
-        udDegre_->setValue(static_cast<int>(std::lround(*percent * 10)));
-        ComputeNormalResults();
-    });
-    connect(udDegre_, &QSpinBox::valueChanged, this, [this](int tenths) {
-        edDegre_->setText(QString::fromStdString(frame::FormatGeneral(tenths / 10.0, 6)));
-        ComputeNormalResults();
-    });
+    connect(udDegre_, &QSpinBox::valueChanged, this, [this] { ComputeNormalResults(); });
     connect(edProb_, &QLineEdit::textEdited, this, [this] {
         if (const auto p = platform::ParseCellNumber(Text(edProb_)))
             lblResultat_->setText(QString::fromStdString(NormalText(*p)));
@@ -178,7 +166,6 @@ void TfmLoiNormale::ShowFields() {
     edA_->setVisible(!confidence);
     edA_->setReadOnly(search);
     edB_->setVisible(calcul == CalculNormal::Intervalle);
-    edDegre_->setVisible(confidence);
     udDegre_->setVisible(confidence);
     edProb_->setVisible(search);
     lblResultatConfiance_->setVisible(confidence);
@@ -196,7 +183,6 @@ void TfmLoiNormale::Charger(const document::LoiNormale& loi) {
         udDegre_->setValue(
             std::clamp(static_cast<int>(std::lround(level.value_or(90) * 10)), 0, 1000));
     }
-    edDegre_->setText(QString::fromStdString(frame::FormatGeneral(udDegre_->value() / 10.0, 6)));
     edProb_->setText(curves::DepuisWindows1252(loi.Probabilite));
     pnCourbe_->SetColour(loi.CouleurCourbe);
     pnZone_->SetColour(loi.CouleurZone);

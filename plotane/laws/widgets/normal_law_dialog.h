@@ -12,7 +12,6 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-class QSpinBox;
 
 namespace plotane::curves {
 class DecimalLineEdit;
@@ -22,6 +21,8 @@ class ColourPanel;
 }
 
 namespace plotane::laws {
+
+class LevelSpinBox;
 
 // "Loi normale": mean and standard deviation, the question asked, its answer
 // recomputed as the user types, and how the Gauss curve is drawn.
@@ -54,8 +55,7 @@ private:
     QButtonGroup* calcul_;
     curves::DecimalLineEdit* edA_;
     curves::DecimalLineEdit* edB_;
-    QSpinBox* udDegre_;
-    QLineEdit* edDegre_;
+    LevelSpinBox* udDegre_;
     curves::DecimalLineEdit* edProb_;
     QLabel* lblResultat_;
     QLabel* lblResultatConfiance_;
