@@ -1,11 +1,11 @@
 #include "plotane/app/print_command.h"
 
 #include "plotane/app/exit_codes.h"
-#include "plotane/curves/function_slots.h"
 #include "plotane/document/drawing_file.h"
 #include "plotane/document/texts/latex_cache.h"
 #include "plotane/document/texts/mimetex_renderer.h"
 #include "plotane/ui/printing.h"
+#include "plotane/ui/screen_image.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -61,11 +61,10 @@ int RunPrintCommand(const PrintRequest& request, std::ostream& err) {
         return ExitBadInput;
     }
     const auto application = ApplicationSansEcran();
-    ui::Dessin dessin;
-    static_cast<document::Dessin&>(dessin) = std::get<document::Dessin>(std::move(lu));
+    // Prepared as the window prepares a drawing it opens, so the page holds
+    // every layer the window prints (integral area, sequence, inequalities).
+    ui::Dessin dessin = ui::DessinSansFenetre(std::get<document::Dessin>(lu));
     dessin.NomDocument = request.input; // the job's title
-    dessin.etat.context.DpiEcranX = dessin.etat.context.DpiEcranY = 96;
-    curves::CompileFunctionSlots(dessin.courbes.Fonctions);
 
     // The page goes beside the target first, so a failed job never spoils a
     // PDF already there.

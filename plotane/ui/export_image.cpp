@@ -1,6 +1,5 @@
 #include "plotane/ui/export_image.h"
 
-#include "platform/canvas/qt_printer_metrics.h"
 #include "plotane/ui/picture_export.h"
 #include "plotane/ui/screen_image.h"
 
@@ -13,20 +12,6 @@ void AjouterMessages(DrawingMessages& trouves, std::vector<std::string>& message
 }
 
 } // namespace
-
-Dessin DessinSansFenetre(const document::Dessin& lu, int dpi) {
-    Dessin dessin;
-    static_cast<document::Dessin&>(dessin) = lu;
-    frame::DrawingContext& context = dessin.etat.context;
-    context.Cible = frame::CibleDessin::Ecran;
-    context.DpiEcranX = dpi;
-    context.DpiEcranY = dpi;
-    frame::ApplyPrinterMetrics(context, platform::QueryDefaultPrinterMetrics(dessin.Portrait));
-    dessin.etat.repere.Zoom = 100;
-    PreparerDessinLu(dessin);
-    PreparerPage(dessin);
-    return dessin;
-}
 
 QImage ImageEcranExportee(const document::Dessin& lu, std::vector<std::string>& messages) {
     Dessin dessin = DessinSansFenetre(lu);

@@ -3,6 +3,7 @@
 #include "plotane/document/texts/latex_source.h"
 #include "plotane/ui/dessin.h"
 #include "plotane/ui/picture_formats.h"
+#include "plotane/ui/screen_image.h"
 
 #include <QImage>
 
@@ -11,14 +12,6 @@
 #include <vector>
 
 namespace plotane::ui {
-
-// The resolution of the screen a drawing is exported from without a window.
-inline constexpr int kDpiEcranSansFenetre = 96;
-
-// A drawing read from a file, ready to be painted without a window: screen
-// target at `dpi` pixels an inch, zoom 100 %, the default printer's page, its
-// functions compiled.
-Dessin DessinSansFenetre(const document::Dessin& lu, int dpi = kDpiEcranSansFenetre);
 
 // The page image of the drawing as the screen shows it at 100 %, without its
 // LaTeX labels; the messages the drawing gave are added to `messages` (UTF-8).

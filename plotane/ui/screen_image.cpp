@@ -1,6 +1,7 @@
 #include "plotane/ui/screen_image.h"
 
 #include "platform/canvas/qt_canvas.h"
+#include "platform/canvas/qt_printer_metrics.h"
 #include "plotane/analysis/document_settings.h"
 #include "plotane/curves/function_slots.h"
 
@@ -44,6 +45,20 @@ QImage PeindreImageEcran(Dessin& dessin, const RedrawPipeline& pipeline, Drawing
 void PreparerDessinLu(Dessin& dessin) {
     curves::CompileFunctionSlots(dessin.courbes.Fonctions);
     dessin.analyse = analysis::OutilsDepuisDocument(dessin);
+}
+
+Dessin DessinSansFenetre(const document::Dessin& lu, int dpi) {
+    Dessin dessin;
+    static_cast<document::Dessin&>(dessin) = lu;
+    frame::DrawingContext& context = dessin.etat.context;
+    context.Cible = frame::CibleDessin::Ecran;
+    context.DpiEcranX = dpi;
+    context.DpiEcranY = dpi;
+    frame::ApplyPrinterMetrics(context, platform::QueryDefaultPrinterMetrics(dessin.Portrait));
+    dessin.etat.repere.Zoom = 100;
+    PreparerDessinLu(dessin);
+    PreparerPage(dessin);
+    return dessin;
 }
 
 } // namespace plotane::ui

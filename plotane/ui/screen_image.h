@@ -29,4 +29,13 @@ QImage PeindreImageEcran(Dessin& dessin, const RedrawPipeline& pipeline, Drawing
 // tools set from the document's records.
 void PreparerDessinLu(Dessin& dessin);
 
+// The resolution of the screen a drawing is drawn for without a window.
+inline constexpr int kDpiEcranSansFenetre = 96;
+
+// A drawing read from a file, ready to be painted, exported or printed
+// without a window, as the window has it after opening the file: screen
+// target at `dpi` pixels an inch, zoom 100 %, the default printer's page, its
+// functions compiled and its analysis tools set from its records.
+Dessin DessinSansFenetre(const document::Dessin& lu, int dpi = kDpiEcranSansFenetre);
+
 } // namespace plotane::ui

@@ -2,8 +2,16 @@
 #include "plotane/app/print_command.h"
 #include "plotane/document/drawing_file.h"
 #include "plotane/document/nouveau_dessin.h"
+#include "plotane/ui/main_window.h"
+#include "plotane/ui/printing.h"
+#include "plotane/ui/user_dialogs.h"
 
-#include <QGuiApplication>
+#include "platform/testing/test_application.h"
+
+#include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,14 +35,8 @@ int Occurrences(const std::string& text, const std::string& word) {
 
 class PrintCommand : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (QGuiApplication::instance() == nullptr) {
-            static int argc = 1;
-            static char name[] = "plotane_print_command_test";
-            static char* argv[] = {name, nullptr};
-            static QGuiApplication app(argc, argv);
-        }
-    }
+    // The window's print is compared with the command's: a widget application.
+    static void SetUpTestSuite() { platform::testing::EnsureTestApplication(); }
     void SetUp() override {
         directory =
             std::filesystem::temp_directory_path() /
@@ -95,6 +97,89 @@ TEST_F(PrintCommand, BadInputIsRefusedAndAnExistingPdfKeptWhole) {
     }
     EXPECT_EQ(Contents(directory / "ancien.pdf"), "%PDF-1.4 ancien");
     EXPECT_FALSE(std::filesystem::exists(directory / "page.png"));
+}
+
+// The window's print job goes into a PDF file instead of a printer; every
+// message of the window is kept.
+class PdfDialogs final : public ui::UserDialogs {
+public:
+    PdfDialogs(std::string pdf, std::vector<QString>& messages)
+        : pdf_(std::move(pdf)), messages_(messages) {}
+    void Informer(const QString& text) override { messages_.push_back(text); }
+    ui::Reponse DemanderEnregistrement() override { return ui::Reponse::Non; }
+    bool DemanderOuiNon(const QString&) override { return false; }
+    bool ChoisirImprimante(QPrinter& printer) override {
+        ui::PreparerImprimantePdf(printer, ui::Dessin{}, pdf_);
+        return true;
+    }
+
+private:
+    std::string pdf_;
+    std::vector<QString>& messages_;
+};
+
+// The page of a PDF at 4 pixels a millimetre, or a null image without pdftoppm.
+QImage Rasterise(const std::filesystem::path& pdf) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) return {};
+    const QString base = QString::fromStdString((pdf.parent_path() / pdf.stem()).string());
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-r"), QStringLiteral("101.6"), QStringLiteral("-png"),
+                       QStringLiteral("-singlefile"), QString::fromStdString(pdf.string()), base});
+    return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+int PixelsDiffering(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return a.width() * a.height();
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) ++count;
+    return count;
+}
+
+int PixelsOfColour(const QImage& page, QRgb colour) {
+    int count = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if ((page.pixel(x, y) & RGB_MASK) == (colour & RGB_MASK)) ++count;
+    return count;
+}
+
+TEST_F(PrintCommand, PrintsWhatTheWindowPrintsOfEveryLayer) {
+    const struct {
+        const char* drawing;
+        QRgb layer; // a colour only one layer of the drawing paints, or 0
+    } cases[] = {
+        {PLOTANE_EXAMPLES "/integrale.pln", qRgb(0xBB, 0xFF, 0xBB)}, // the integral's area
+        {PLOTANE_EXAMPLES "/suite.pln", qRgb(0xFF, 0, 0)},           // the sequence's steps
+        {PLOTANE_EXAMPLES "/fonction.pln", 0},
+        {PLOTANE_DOCUMENT_DATA "/rich.pln", 0}, // every kind of object, inequalities too
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drawing);
+        const std::filesystem::path fromWindow = directory / "fenetre.pdf";
+        std::vector<QString> windowMessages;
+        {
+            ui::TfmDessin window(std::make_unique<PdfDialogs>(fromWindow.string(), windowMessages));
+            window.PremiereActivation();
+            ASSERT_TRUE(window.OuvrirFichier(QString::fromUtf8(c.drawing)));
+            window.mnImprimerClick();
+            window.Document().Modifie = false;
+        }
+        std::ostringstream e;
+        ASSERT_EQ(RunPrintCommand({c.drawing, (directory / "commande.pdf").string()}, e),
+                  ExitSuccess)
+            << e.str();
+
+        const QImage command = Rasterise(directory / "commande.pdf");
+        if (command.isNull()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+        const QImage window = Rasterise(fromWindow);
+        ASSERT_FALSE(window.isNull());
+        EXPECT_EQ(PixelsDiffering(command, window), 0);
+        if (c.layer != 0) {
+            EXPECT_GT(PixelsOfColour(command, c.layer), 100);
+        }
+    }
 }
 
 } // namespace
