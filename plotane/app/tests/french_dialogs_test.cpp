@@ -17,30 +17,17 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 
 namespace plotane::app {
 namespace {
 
 // The names Qt gives its standard buttons when no translation is installed.
-const QStringList kEnglishButtonNames{"Cancel",
-                                      "Close",
-                                      "Yes",
-                                      "No",
-                                      "Apply",
-                                      "Help",
-                                      "Save",
-                                      "Open",
-                                      "Reset",
-                                      "Abort",
-                                      "Retry",
-                                      "Ignore",
-                                      "Discard",
-                                      "Yes to All",
-                                      "No to All",
-                                      "Save All",
-                                      "Restore Defaults",
-                                      "Don't Save",
-                                      "Close without Saving"};
+const QStringList kEnglishButtonNames =
+    QStringLiteral("Cancel|Close|Yes|No|Apply|Help|Save|Open|Reset|Abort|Retry|Ignore|Discard|"
+                   "Yes to All|No to All|Save All|Restore Defaults|Don't Save|"
+                   "Close without Saving")
+        .split(QLatin1Char('|'));
 
 QString WithoutMnemonic(QString text) {
     return text.remove(QLatin1Char('&'));
@@ -50,6 +37,10 @@ struct DialogCase {
     const char* name;
     std::function<std::unique_ptr<QDialog>()> make;
 };
+
+void PrintTo(const DialogCase& dialog, std::ostream* out) {
+    *out << dialog.name;
+}
 
 class FrenchButtons : public ::testing::TestWithParam<DialogCase> {
 protected:
