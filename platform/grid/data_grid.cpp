@@ -11,6 +11,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -253,7 +254,11 @@ DataGrid::DataGrid(QWidget* parent)
         UpdateFooter();
         emit cellEdited(column, row);
     });
+    // A new table resets the header's sections to Qt's default width: the chosen widths go back
+    // first.
+    connect(model_, &QAbstractItemModel::modelReset, this, &DataGrid::RestoreColumnWidths);
     connect(model_, &QAbstractItemModel::modelReset, this, &DataGrid::UpdateFooter);
+    connect(model_, &QAbstractItemModel::dataChanged, this, &DataGrid::UpdateFooter);
 
     const auto add = [this](const QString& text, const QKeySequence& key,
                             void (DataGrid::*slot)()) {
@@ -321,8 +326,20 @@ void DataGrid::SetSummedColumns(std::set<int> columns, const QString& caption) {
     UpdateFooter();
 }
 
+void DataGrid::SetFooterRows(RowFilter counted) {
+    footerRows_ = std::move(counted);
+    UpdateFooter();
+}
+
 double DataGrid::FooterSum(int column) const {
-    return model_->Table().ColumnSum(column);
+    const CellTable& table = model_->Table();
+    if (!footerRows_) return table.ColumnSum(column);
+    double sum = 0;
+    for (int r = table.FixedRows(); r < table.RowCount(); ++r) {
+        if (!footerRows_(table, r)) continue;
+        if (const auto value = ParseCellNumber(table.Cell(column, r))) sum += *value;
+    }
+    return sum;
 }
 
 void DataGrid::SetColumnWidthChars(int column, int characters) {
@@ -334,20 +351,31 @@ void DataGrid::SetColumnWidthChars(int column, int characters) {
         footer_->verticalHeader()->setFixedWidth(width);
         return;
     }
+    chosenWidths_[shown] = width;
+    fittedColumns_.erase(shown);
     view_->setColumnWidth(shown, width);
     footer_->setColumnWidth(shown, width);
+}
+
+void DataGrid::RestoreColumnWidths() {
+    for (const auto& [column, width] : chosenWidths_) view_->setColumnWidth(column, width);
+    for (const int column : fittedColumns_) view_->resizeColumnToContents(column);
 }
 
 void DataGrid::FitColumnToContents(int column) {
     const int shown = column - (external_ ? 1 : model_->Table().FixedColumns());
     if (shown < 0) return;
+    chosenWidths_.erase(shown);
+    fittedColumns_.insert(shown);
     view_->resizeColumnToContents(shown);
     footer_->setColumnWidth(shown, view_->columnWidth(shown));
 }
 
 int DataGrid::WidthOfAllColumns() const {
     int width = 2 * view_->frameWidth() + view_->verticalScrollBar()->sizeHint().width();
-    if (!view_->verticalHeader()->isHidden()) width += view_->verticalHeader()->sizeHint().width();
+    if (!view_->verticalHeader()->isHidden())
+        width += std::max(view_->verticalHeader()->sizeHint().width(),
+                          view_->verticalHeader()->minimumWidth());
     for (int c = 0; c < Shown().columnCount(); ++c) width += view_->columnWidth(c);
     return width;
 }
@@ -366,7 +394,14 @@ void DataGrid::EnablePrintItem(std::function<void()> print) {
 }
 
 void DataGrid::UpdateFooter() {
-    footer_->verticalHeader()->setFixedWidth(view_->verticalHeader()->width());
+    if (!summedColumns_.empty()) {
+        const QHeaderView& header = *footer_->verticalHeader();
+        const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+        view_->verticalHeader()->setMinimumWidth(
+            header.fontMetrics().horizontalAdvance(footerCaption_) + 2 * margin + 2);
+    }
+    footer_->verticalHeader()->setFixedWidth(
+        std::max(view_->verticalHeader()->width(), view_->verticalHeader()->minimumWidth()));
     static_cast<FooterModel*>(footerModel_)->Refresh();
     for (int c = 0; c < Shown().columnCount(); ++c)
         footer_->setColumnWidth(c, view_->columnWidth(c));

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <set>
 
 class QMenu;
@@ -72,10 +73,15 @@ public:
     void SetNumericColumn(int column, bool numeric);
     // The footer shows the sum of these columns ("" hides the footer).
     void SetSummedColumns(std::set<int> columns, const QString& caption = QStringLiteral("Total"));
+    // Only the rows for which `counted` holds go into the footer's sums (all rows by default),
+    // so that the footer agrees with the calculations that skip unusable rows.
+    using RowFilter = std::function<bool(const CellTable& table, int row)>;
+    void SetFooterRows(RowFilter counted);
     [[nodiscard]] double FooterSum(int column) const;
-    // Column width in characters of the grid's font.
+    // Column width in characters of the grid's font. Widths chosen here and by
+    // FitColumnToContents hold for the later tables with the same fixed columns.
     void SetColumnWidthChars(int column, int characters);
-    // Widens or narrows a column to its header and its longest cell.
+    // Sizes a column to its header and its longest cell, now and whenever the table is replaced.
     void FitColumnToContents(int column);
     // The width that shows every column side by side, without horizontal scrolling.
     [[nodiscard]] int WidthOfAllColumns() const;
@@ -112,6 +118,7 @@ protected:
 
 private:
     void UpdateFooter();
+    void RestoreColumnWidths();
     void Inform(const QString& text);
     [[nodiscard]] QAbstractItemModel& Shown() const;
 
@@ -123,6 +130,9 @@ private:
     QMenu* menu_;
     std::set<int> numericColumns_;
     std::set<int> summedColumns_;
+    RowFilter footerRows_;
+    std::map<int, int> chosenWidths_; // shown column -> pixels
+    std::set<int> fittedColumns_;     // shown columns
     QString footerCaption_;
     std::function<void(const QString&)> sink_;
 };

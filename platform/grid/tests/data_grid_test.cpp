@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -41,6 +42,35 @@ protected:
     DataGrid grid;
     QStringList messages;
 };
+
+TEST_F(DataGridTest, ChosenColumnWidthsOutliveANewTableAndTheTotalCaptionFits) {
+    grid.SetColumnWidthChars(1, 3);
+    grid.FitColumnToContents(2);
+    QTableView& view = grid.View();
+    const int narrow = view.columnWidth(0);
+    CellTable table = grid.Table();
+    table.SetCell(2, 1, "123456789012345678901234567890");
+    grid.Model().SetTable(table);
+    EXPECT_EQ(view.columnWidth(0), narrow);
+    EXPECT_GT(view.columnWidth(1), view.fontMetrics().horizontalAdvance(
+                                       QStringLiteral("123456789012345678901234567890")));
+    // The rows are numbered 1 to 4, a narrow column; the footer's caption shares it.
+    EXPECT_GT(view.verticalHeader()->minimumWidth(),
+              view.fontMetrics().horizontalAdvance(QStringLiteral("Total")));
+    EXPECT_GE(grid.WidthOfAllColumns(),
+              view.verticalHeader()->minimumWidth() + view.columnWidth(0) + view.columnWidth(1));
+}
+
+TEST_F(DataGridTest, FooterSumsOnlyTheRowsTheFilterKeeps) {
+    grid.Model().SetCell(1, 1, "1");
+    grid.Model().SetCell(2, 1, "2");
+    grid.Model().SetCell(1, 2, "abc");
+    grid.Model().SetCell(2, 2, "5");
+    EXPECT_EQ(grid.FooterSum(2), 7);
+    grid.SetFooterRows(
+        [](const CellTable& t, int r) { return ParseCellNumber(t.Cell(1, r)).has_value(); });
+    EXPECT_EQ(grid.FooterSum(2), 2);
+}
 
 TEST_F(DataGridTest, TypingADecimalPointWritesAComma) {
     grid.show();

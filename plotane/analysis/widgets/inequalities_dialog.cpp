@@ -15,6 +15,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace plotane::analysis {
 
 namespace {
@@ -87,7 +89,9 @@ TfmInequations::TfmInequations(QWidget* parent)
     for (const int c : {kColonneSigne, kColonneCouleur, kColonneStyle})
         asgInequations_->Model().SetReadOnlyColumn(c, true);
     for (const int c : {1, 2, 3, kColonneDistance}) asgInequations_->SetNumericColumn(c, true);
-    asgInequations_->SetColumnWidthChars(kColonneDistance, 12);
+    // The short columns make room for the last one's header, "Distance entre les hachures (en mm)".
+    for (int c = 1; c < kColonneDistance; ++c) asgInequations_->SetColumnWidthChars(c, 9);
+    asgInequations_->FitColumnToContents(kColonneDistance);
     cbInegalite_->setObjectName(QStringLiteral("cbInegalite"));
     for (const char* sign : kSignesAffiches) cbInegalite_->addItem(QString::fromUtf8(sign));
     cbStyle_->setObjectName(QStringLiteral("cbStyle"));
@@ -123,7 +127,10 @@ TfmInequations::TfmInequations(QWidget* parent)
     layout->addWidget(asgInequations_, 1);
     layout->addLayout(controls);
     layout->addLayout(buttons);
-    resize(900, 440);
+    // Every column and every system's tab in view.
+    resize(
+        std::max(960, asgInequations_->WidthOfAllColumns() + 2 * layout->contentsMargins().left()),
+        440);
 
     connect(tabs_, &QTabBar::currentChanged, this, &TfmInequations::ChangeSystem);
     connect(asgInequations_, &platform::DataGrid::currentCellChanged, this,

@@ -201,8 +201,9 @@ void DiscreteLawDialog::Recompute() {
     cells.SetCell(0, cells.RowCount() - 1, "P=");
     if (table) cells.SetCell(1, cells.RowCount() - 1, table->sum);
     asgResultats_->Model().SetTable(std::move(cells));
-    // Eight significant digits such as 0,00079792266 must be read whole.
+    // Set once the table has its own fixed columns, which the column numbers count from.
     asgResultats_->SetColumnWidthChars(0, 4);
+    // Eight significant digits such as 0,00079792266 must be read whole.
     asgResultats_->FitColumnToContents(1);
     asgResultats_->setMinimumWidth(
         std::max(kResultsMinimumWidth, asgResultats_->WidthOfAllColumns()));

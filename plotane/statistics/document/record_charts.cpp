@@ -33,36 +33,52 @@ std::string Utf8(const std::string& windows1252) {
     return platform::DecodeWindows1252(windows1252);
 }
 
+std::optional<WeightedValue> DiscreteRowFrom(const std::string& value, const std::string& count) {
+    const auto v = Number(value);
+    const auto n = Number(count);
+    if (!v || !n) return std::nullopt;
+    return WeightedValue{*v, *n};
+}
+
+std::optional<ClassRow> ClassRowFrom(const std::string& lower, const std::string& upper,
+                                     const std::string& count) {
+    const auto a = Number(lower);
+    const auto b = Number(upper);
+    const auto n = Number(count);
+    if (!a || !b || !n) return std::nullopt;
+    return ClassRow{*a, *b, *n};
+}
+
+std::optional<PairRow> PairRowFrom(const std::string& x, const std::string& y,
+                                   const std::string& count) {
+    const auto vx = Number(x);
+    const auto vy = Number(y);
+    const auto n = Number(count);
+    if (!vx || !vy || !n) return std::nullopt;
+    return PairRow{*vx, *vy, *n};
+}
+
 std::vector<WeightedValue> DiscreteRows(const document::SerieValeursIsolees& serie) {
     std::vector<WeightedValue> rows;
-    for (const document::ValeurIsolee& ligne : serie.Lignes) {
-        const auto value = Number(ligne.Valeur);
-        const auto count = Number(ligne.Effectif);
-        if (value && count) rows.push_back({*value, *count});
-    }
+    for (const document::ValeurIsolee& ligne : serie.Lignes)
+        if (const auto row = DiscreteRowFrom(ligne.Valeur, ligne.Effectif)) rows.push_back(*row);
     return rows;
 }
 
 std::vector<ClassRow> ClassRows(const document::SerieClasses& serie) {
     std::vector<ClassRow> rows;
     for (const document::Classe& ligne : serie.Lignes) {
-        const auto lower = Number(ligne.BorneInferieure);
-        const auto upper = Number(ligne.BorneSuperieure);
-        const auto count = Number(ligne.Effectif);
-        if (!lower || !upper || !count) break;
-        rows.push_back({*lower, *upper, *count});
+        const auto row = ClassRowFrom(ligne.BorneInferieure, ligne.BorneSuperieure, ligne.Effectif);
+        if (!row) break;
+        rows.push_back(*row);
     }
     return rows;
 }
 
 std::vector<PairRow> PairRows(const document::Statistiques2Var& serie) {
     std::vector<PairRow> rows;
-    for (const document::PointStatistique& ligne : serie.Lignes) {
-        const auto x = Number(ligne.X);
-        const auto y = Number(ligne.Y);
-        const auto count = Number(ligne.Effectif);
-        if (x && y && count) rows.push_back({*x, *y, *count});
-    }
+    for (const document::PointStatistique& ligne : serie.Lignes)
+        if (const auto row = PairRowFrom(ligne.X, ligne.Y, ligne.Effectif)) rows.push_back(*row);
     return rows;
 }
 

@@ -23,6 +23,13 @@ std::vector<WeightedValue> DiscreteRows(const document::SerieValeursIsolees& ser
 std::vector<ClassRow> ClassRows(const document::SerieClasses& serie);
 std::vector<PairRow> PairRows(const document::Statistiques2Var& serie);
 
+// One row of each kind, from its cells as typed; nothing when a cell is not a number.
+std::optional<WeightedValue> DiscreteRowFrom(const std::string& value, const std::string& count);
+std::optional<ClassRow> ClassRowFrom(const std::string& lower, const std::string& upper,
+                                     const std::string& count);
+std::optional<PairRow> PairRowFrom(const std::string& x, const std::string& y,
+                                   const std::string& count);
+
 // What the one-variable dialog draws beyond its record (the run's settings).
 struct OneVariableExtras {
     bool draw = true; // "Dessiner la série statistique"

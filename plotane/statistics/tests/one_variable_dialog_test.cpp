@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include <memory>
+#include <tuple>
 
 namespace plotane::statistics {
 namespace {
@@ -67,6 +68,53 @@ TEST_F(OneVariableDialog, DiscreteValuesCountOnceAndGiveTheirParameters) {
     EXPECT_EQ(tab.Resultats().Text(6), QStringLiteral("2,5")); // median
     const QStringList lines = dialog.Calculs(false);
     EXPECT_EQ(lines[8], QString::fromUtf8("Médiane            :\t2,5"));
+}
+
+TEST_F(OneVariableDialog, DiscreteRowsLeftOutAreNamedAndLeftOutOfTheTotal) {
+    struct Case {
+        const char* value; // row 2, between 1 (count 3) and 4 (count 5)
+        const char* count;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"abc", "2",
+         "La valeur abc de la ligne 2 n'est pas un nombre : cette ligne n'est pas comptée."},
+        {"2", "x",
+         "L'effectif x de la ligne 2 n'est pas un nombre : cette ligne n'est pas comptée."},
+        {"", "2", "La ligne 2 n'a pas de valeur : elle n'est pas comptée."},
+        {"2", "", "La ligne 2 n'a pas d'effectif : elle n'est pas comptée."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        DiscreteTab tab;
+        Type(tab.Grille(), 1, 1, "1");
+        Type(tab.Grille(), 2, 1, "3");
+        Type(tab.Grille(), 1, 3, "4");
+        Type(tab.Grille(), 2, 3, "5");
+        Type(tab.Grille(), 1, 2, c.value);
+        Type(tab.Grille(), 2, 2, c.count);
+        EXPECT_EQ(tab.Resultats().Text(0), QStringLiteral("8"));
+        EXPECT_EQ(tab.Grille().FooterSum(2), 8);
+        EXPECT_EQ(tab.Message(), QString::fromUtf8(c.message));
+        Type(tab.Grille(), 1, 2, "2");
+        Type(tab.Grille(), 2, 2, "2");
+        EXPECT_EQ(tab.Resultats().Text(0), QStringLiteral("10"));
+        EXPECT_EQ(tab.Grille().FooterSum(2), 10);
+        EXPECT_EQ(tab.Message(), QString());
+    }
+}
+
+TEST_F(OneVariableDialog, ClassTotalStopsWhereTheClassesStop) {
+    ClassesTab& tab = dialog.Classes();
+    for (const auto& [row, lower, upper, count] :
+         {std::tuple(1, "0", "10", "5"), std::tuple(2, "10", "20", ""),
+          std::tuple(3, "20", "30", "7")}) {
+        Type(tab.Grille(), 1, row, lower);
+        Type(tab.Grille(), 2, row, upper);
+        Type(tab.Grille(), 3, row, count);
+    }
+    EXPECT_EQ(tab.Resultats().Text(0), QStringLiteral("5"));
+    EXPECT_EQ(tab.Grille().FooterSum(3), 5);
 }
 
 TEST_F(OneVariableDialog, ClassCountsAreRoundedAndBoundsFollowTheRowAbove) {

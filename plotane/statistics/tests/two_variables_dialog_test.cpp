@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 
 #include <memory>
+#include <utility>
 
 namespace plotane::statistics {
 namespace {
@@ -43,6 +45,50 @@ TEST_F(TwoVariablesDialog, TypingYBesideXCountsTheRowOnce) {
     EXPECT_EQ(dialog.Equation(), QStringLiteral("y = 2 x + 0"));
     EXPECT_TRUE(
         dialog.Calculs().contains(QStringLiteral("Coefficient de corrélation linéaire :\t1")));
+}
+
+TEST_F(TwoVariablesDialog, TotalsAddUpTheRowsInUse) {
+    Type(1, 1, "1");
+    Type(2, 1, "2");
+    Type(1, 2, "abc");
+    Type(2, 2, "4");
+    Type(3, 2, "3");
+    Type(1, 3, "3");
+    Type(2, 3, "6");
+    for (const auto& [column, total] : {std::pair(1, 4.0), std::pair(2, 8.0), std::pair(3, 2.0)})
+        EXPECT_EQ(dialog.Donnees().FooterSum(column), total) << column;
+}
+
+// A teacher's screen is 1280 x 800; the window's frame and the desktop's panel take some of it.
+// A dialog never shows smaller than its minimum size, so that is what must fit and stay put.
+TEST_F(TwoVariablesDialog, FitsASmallScreenAndDoesNotGrowWithData) {
+    dialog.show();
+    const QSize empty = dialog.minimumSizeHint();
+    EXPECT_LE(empty.width(), 1240);
+    EXPECT_LE(empty.height(), 740);
+    // Long numbers everywhere: 6-digit parameters, a degree-4 equation, the Mayer texts.
+    const char* xs[] = {"-0,000123456", "12345,678", "3,33333", "-98765,4", "0,5", "7777,77"};
+    const char* ys[] = {"1,23456789", "-0,00098765", "45678,9", "2,5", "-3,25", "123456"};
+    for (int r = 0; r < 6; ++r) {
+        Type(1, r + 1, xs[r]);
+        Type(2, r + 1, ys[r]);
+        Type(3, r + 1, "17");
+    }
+    for (const Regression model :
+         {Regression::Lineaire, Regression::Polynome4, Regression::Mayer}) {
+        SCOPED_TRACE(static_cast<int>(model));
+        dialog.ChoisirModele(model);
+        QApplication::processEvents();
+        ASSERT_FALSE(dialog.Equation().isEmpty());
+        EXPECT_LE(dialog.minimumSizeHint().width(), empty.width());
+        EXPECT_LE(dialog.minimumSizeHint().height(), empty.height());
+        // Each equation line has the height its wrapped text needs.
+        for (const char* name : {"lblEquation1", "lblEquation2"}) {
+            const auto* line = dialog.findChild<QLabel*>(name);
+            ASSERT_NE(line, nullptr);
+            EXPECT_GE(line->height(), line->heightForWidth(line->width())) << name;
+        }
+    }
 }
 
 TEST_F(TwoVariablesDialog, ConstantVariableClearsEarlierResultsAndSaysWhy) {

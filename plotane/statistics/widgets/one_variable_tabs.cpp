@@ -73,6 +73,41 @@ int LastUsedRow(const platform::CellTable& t) {
     return last;
 }
 
+// A cell's text inside a sentence, cut short when it is long.
+QString Quoted(const std::string& cell) {
+    constexpr int kLongest = 20;
+    const QString text = QString::fromStdString(cell);
+    return text.size() > kLongest ? text.left(kLongest) + S("…") : text;
+}
+
+// The first row of a discrete series that holds something but is not used, said in a sentence.
+QString IgnoredDiscreteRow(const platform::CellTable& t) {
+    for (int r = 1; r < t.RowCount(); ++r) {
+        const bool noValue = t.Empty(1, r);
+        const bool noCount = t.Empty(2, r);
+        if ((noValue && noCount) || DiscreteRowFrom(t.Cell(1, r), t.Cell(2, r))) continue;
+        const QString line = QString::number(r);
+        if (noValue)
+            return S("La ligne ") + line + S(" n'a pas de valeur : elle n'est pas comptée.");
+        if (!platform::ParseCellNumber(t.Cell(1, r)))
+            return S("La valeur ") + Quoted(t.Cell(1, r)) + S(" de la ligne ") + line +
+                   S(" n'est pas un nombre : cette ligne n'est pas comptée.");
+        if (noCount)
+            return S("La ligne ") + line + S(" n'a pas d'effectif : elle n'est pas comptée.");
+        return S("L'effectif ") + Quoted(t.Cell(2, r)) + S(" de la ligne ") + line +
+               S(" n'est pas un nombre : cette ligne n'est pas comptée.");
+    }
+    return {};
+}
+
+QLabel* WarningLabel(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setStyleSheet(QStringLiteral("color: #b00000"));
+    label->setWordWrap(true);
+    return label;
+}
+
 constexpr const char* kResultCaptions[] = {
     "Effectif total", "Moyenne", "Écart type",    "Minimum",     "1er décile",
     "1er quartile",   "Médiane", "3ème quartile", "9ème décile", "Maximum"};
@@ -240,13 +275,17 @@ int MarksChoice::Parametres() const {
 
 DiscreteTab::DiscreteTab(QWidget* parent)
     : QWidget(parent), grid_(new platform::DataGrid(this)), marks_(new MarksChoice(this)),
-      results_(new ResultLabels(this)) {
+      results_(new ResultLabels(this)), message_(WarningLabel(this)) {
     auto* layout = new QHBoxLayout(this);
     grid_->setObjectName(QStringLiteral("asgValeursIsolees"));
     grid_->Model().SetTable(Table(document::kLignesValeursIsolees, {"Valeurs", "Effectifs"}));
     grid_->SetNumericColumn(1, true);
     grid_->SetNumericColumn(2, true);
     grid_->SetSummedColumns({2});
+    // The total is N: it counts the rows the calculations use.
+    grid_->SetFooterRows([](const platform::CellTable& t, int r) {
+        return DiscreteRowFrom(t.Cell(1, r), t.Cell(2, r)).has_value();
+    });
     layout->addWidget(grid_, 1);
     auto* right = new QVBoxLayout;
     auto* style = new QGroupBox(S(" Style du graphique "));
@@ -257,6 +296,7 @@ DiscreteTab::DiscreteTab(QWidget* parent)
     right->addWidget(style);
     right->addWidget(marks_);
     right->addWidget(results_);
+    right->addWidget(message_);
     layout->addLayout(right);
     connect(grid_, &platform::DataGrid::cellEdited, this, [this](int column, int row) {
         if (column == 1 && !grid_->Table().Empty(1, row) && grid_->Table().Empty(2, row))
@@ -271,6 +311,11 @@ void DiscreteTab::Recompute() {
     const auto outcome = DiscreteParameters(DiscreteRows(serie));
     const auto* p = std::get_if<SeriesParameters>(&outcome);
     results_->Show(p ? std::optional(*p) : std::nullopt);
+    message_->setText(IgnoredDiscreteRow(grid_->Table()));
+}
+
+QString DiscreteTab::Message() const {
+    return message_->text();
 }
 
 void DiscreteTab::Charger(const document::SerieValeursIsolees& serie) {
@@ -309,13 +354,19 @@ ClassesTab::ClassesTab(QWidget* parent)
       udNbCarreaux_(new QSpinBox(this)), edPourcentage_(new QLineEdit(this)),
       cbAfficherEffectifs_(new QCheckBox(S("Afficher les effectifs"))),
       cbCroissantes_(new QCheckBox), cbDecroissantes_(new QCheckBox), marks_(new MarksChoice(this)),
-      results_(new ResultLabels(this)), message_(new QLabel(this)) {
+      results_(new ResultLabels(this)), message_(WarningLabel(this)) {
     auto* layout = new QHBoxLayout(this);
     grid_->setObjectName(QStringLiteral("asgClasses"));
     grid_->Model().SetTable(
         Table(document::kLignesClasses, {"Intervalles [a", "b[", "Effectifs\n(entiers)"}));
     for (int c = 1; c <= 3; ++c) grid_->SetNumericColumn(c, true);
     grid_->SetSummedColumns({3});
+    // The classes are read down to the first incomplete row; the total stops there too.
+    grid_->SetFooterRows([](const platform::CellTable& t, int row) {
+        for (int r = 1; r <= row; ++r)
+            if (!ClassRowFrom(t.Cell(1, r), t.Cell(2, r), t.Cell(3, r))) return false;
+        return true;
+    });
     layout->addWidget(grid_, 1);
     auto* right = new QVBoxLayout;
     auto* style = new QGroupBox(S(" Style du graphique "));
@@ -346,8 +397,6 @@ ClassesTab::ClassesTab(QWidget* parent)
     right->addWidget(histogram);
     right->addWidget(marks_);
     right->addWidget(results_);
-    message_->setStyleSheet(QStringLiteral("color: #b00000"));
-    message_->setWordWrap(true);
     right->addWidget(message_);
     layout->addLayout(right);
 

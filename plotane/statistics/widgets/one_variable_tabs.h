@@ -90,6 +90,8 @@ public:
     void Effacer();
     [[nodiscard]] platform::DataGrid& Grille() { return *grid_; }
     [[nodiscard]] ResultLabels& Resultats() { return *results_; }
+    // The sentence about a row left out of the calculations; empty when none is.
+    [[nodiscard]] QString Message() const;
     void Recompute();
 
 private:
@@ -97,6 +99,7 @@ private:
     QButtonGroup* rgStyleGraph2_;
     MarksChoice* marks_;
     ResultLabels* results_;
+    QLabel* message_;
 };
 
 // "Valeurs regroupées en classes".

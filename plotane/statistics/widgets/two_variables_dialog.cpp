@@ -4,6 +4,7 @@
 #include "plotane/curves/widgets/text_codec.h"
 #include "plotane/frame/colour_panel.h"
 #include "plotane/frame/french_buttons.h"
+#include "plotane/statistics/document/record_charts.h"
 #include "plotane/statistics/widgets/report_actions.h"
 
 #include <QButtonGroup>
@@ -37,6 +38,18 @@ QString Q(const std::string& utf8) {
 }
 
 constexpr int kRows = document::kLignes2Variables;
+// The dialog must fit a 1280 x 800 screen and keep its size whatever is typed:
+// the data columns and the result columns have widths of their own.
+constexpr int kDataColumnChars = 11;
+constexpr int kResultChars = 12; // "-1,23457E-10"
+
+// A result whose text does not widen the dialog; long texts wrap on up to `lines` lines.
+void KeepWidth(QLabel* label, int minimumWidth, int lines = 1) {
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    label->setMinimumWidth(minimumWidth);
+    label->setWordWrap(true);
+    label->setFixedHeight(lines * label->fontMetrics().lineSpacing() + 2);
+}
 constexpr const char* kMarques[] = {"Aucune marque", "Point", "Plus",   "Croix",
                                     "Étoile",        "Carré", "Losange"};
 constexpr const char* kParametres[] = {"Moyenne", "Écart type",    "1er décile", "1er quartile",
@@ -100,9 +113,16 @@ TfmStatistiques2Var::TfmStatistiques2Var(QWidget* parent)
     asgDonnees_->Model().SetTable(table);
     for (int c = 1; c <= 3; ++c) asgDonnees_->SetNumericColumn(c, true);
     asgDonnees_->SetSummedColumns({1, 2, 3});
+    // The totals add up the rows the calculations use.
+    asgDonnees_->SetFooterRows([](const platform::CellTable& t, int r) {
+        return PairRowFrom(t.Cell(1, r), t.Cell(2, r), t.Cell(3, r)).has_value();
+    });
     asgDonnees_->EnablePrintItem(
         [this] { PrintLines(this, police_, S("Données"), asgDonnees_->AllText().split('\n')); });
-    asgDonnees_->setMinimumWidth(300);
+    asgDonnees_->SetColumnWidthChars(1, kDataColumnChars);
+    asgDonnees_->SetColumnWidthChars(2, kDataColumnChars);
+    asgDonnees_->FitColumnToContents(3);
+    asgDonnees_->setMinimumWidth(asgDonnees_->WidthOfAllColumns());
     layout->addWidget(asgDonnees_);
     connect(asgDonnees_, &platform::DataGrid::cellEdited, this, [this](int column, int row) {
         // A y typed beside an x counts once until a count is given.
@@ -132,17 +152,11 @@ TfmStatistiques2Var::TfmStatistiques2Var(QWidget* parent)
         modeles_->addButton(rbModeles_[std::size_t(i)], i);
         natureLayout->addWidget(rbModeles_[std::size_t(i)]);
     }
-    auto* mayer = new QHBoxLayout;
-    mayer->addWidget(lblMayer_);
-    mayer->addWidget(upDown1_);
-    natureLayout->addLayout(mayer);
-    memoMayer_->setReadOnly(true);
-    memoMayer_->setMaximumHeight(80);
-    natureLayout->addWidget(memoMayer_);
     middle->addWidget(nature);
 
     auto* format = new QGroupBox(S(" Format "));
     auto* formatLayout = new QFormLayout(format);
+    formatLayout->setRowWrapPolicy(QFormLayout::WrapLongRows);
     formatLayout->addRow(S("T = couleur de la courbe :"), couleurCourbe_);
     formatLayout->addRow(S("F = couleur des points :"), couleurPoints_);
     auto* thickness = new QHBoxLayout;
@@ -175,10 +189,22 @@ TfmStatistiques2Var::TfmStatistiques2Var(QWidget* parent)
     auto* titre = new QFormLayout;
     titre->addRow(S("Titre du graphique :"), edTitre_);
     titre->addRow(btPolice_);
+    // A long font name is cut short on the button rather than widening the dialog.
+    btPolice_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     right->addLayout(titre);
     BuildResults(right);
+    // The Mayer split and its memo show under the results, where they do not lengthen the dialog.
+    auto* mayer = new QHBoxLayout;
+    mayer->addWidget(lblMayer_);
+    mayer->addWidget(upDown1_);
+    right->addLayout(mayer);
+    memoMayer_->setReadOnly(true);
+    memoMayer_->setMaximumHeight(80);
+    right->addWidget(memoMayer_);
+    right->addStretch();
     lblMessage_->setStyleSheet(QStringLiteral("color: #b00000"));
     lblMessage_->setWordWrap(true);
+    lblMessage_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     right->addWidget(lblMessage_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     frame::NameButtonsInFrench(*buttons);
@@ -206,13 +232,22 @@ void TfmStatistiques2Var::BuildResults(QLayout* layout) {
     auto* grid = new QGridLayout(box);
     grid->addWidget(new QLabel(S("Variable X")), 0, 1);
     grid->addWidget(new QLabel(S("Variable Y")), 0, 2);
+    const int resultWidth = box->fontMetrics().horizontalAdvance(QString(kResultChars, '0'));
     for (int i = 0; i < 7; ++i) {
         grid->addWidget(new QLabel(S(kParametres[i])), i + 1, 0);
         for (int v = 0; v < 2; ++v) {
-            parametres_[std::size_t(v)][std::size_t(i)] = new QLabel;
-            grid->addWidget(parametres_[std::size_t(v)][std::size_t(i)], i + 1, v + 1);
+            QLabel* value = new QLabel;
+            KeepWidth(value, resultWidth);
+            parametres_[std::size_t(v)][std::size_t(i)] = value;
+            grid->addWidget(value, i + 1, v + 1);
         }
     }
+    for (QLabel* label : {lblCovariance_, lblCorrelationLineaire_, lblCorrelation_})
+        KeepWidth(label, resultWidth);
+    // An equation line of degree 4 with ten digits takes two lines of the box's width.
+    for (QLabel* label : {lblEquation1_, lblEquation2_, lblGMayer_}) KeepWidth(label, 0, 2);
+    lblEquation1_->setObjectName(QStringLiteral("lblEquation1"));
+    lblEquation2_->setObjectName(QStringLiteral("lblEquation2"));
     const auto row = [&](const char* caption, QLabel* label, int r) {
         grid->addWidget(new QLabel(S(caption)), r, 0);
         grid->addWidget(label, r, 1, 1, 2);
@@ -220,9 +255,10 @@ void TfmStatistiques2Var::BuildResults(QLayout* layout) {
     row("Covariance ( entre x et y) :", lblCovariance_, 8);
     row("Coefficient de corrélation linéaire :", lblCorrelationLineaire_, 9);
     row("Coefficient de corrélation :", lblCorrelation_, 10);
-    row("Équation :", lblEquation1_, 11);
-    grid->addWidget(lblEquation2_, 12, 1, 1, 2);
-    grid->addWidget(lblGMayer_, 13, 0, 1, 3);
+    grid->addWidget(new QLabel(S("Équation :")), 11, 0);
+    grid->addWidget(lblEquation1_, 12, 0, 1, 3);
+    grid->addWidget(lblEquation2_, 13, 0, 1, 3);
+    grid->addWidget(lblGMayer_, 14, 0, 1, 3);
     box->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(box, &QWidget::customContextMenuRequested, this, [this, box](const QPoint& at) {
         QMenu menu;
@@ -243,12 +279,9 @@ void TfmStatistiques2Var::BuildResults(QLayout* layout) {
 std::vector<PairRow> TfmStatistiques2Var::UsedRows() const {
     std::vector<PairRow> rows;
     const platform::CellTable& t = asgDonnees_->Table();
-    for (int r = 1; r < t.RowCount(); ++r) {
-        const auto x = platform::ParseCellNumber(t.Cell(1, r));
-        const auto y = platform::ParseCellNumber(t.Cell(2, r));
-        const auto n = platform::ParseCellNumber(t.Cell(3, r));
-        if (x && y && n) rows.push_back({*x, *y, *n});
-    }
+    for (int r = 1; r < t.RowCount(); ++r)
+        if (const auto row = PairRowFrom(t.Cell(1, r), t.Cell(2, r), t.Cell(3, r)))
+            rows.push_back(*row);
     return rows;
 }
 

@@ -11,12 +11,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -172,6 +174,21 @@ TEST_F(AnalysisDialogs, CancelKeepsWhatWasTypedUntilTheDrawingChanges) {
     cancelSoon();
     dialog.Editer(fresh);
     EXPECT_EQ(left->text(), QString());
+}
+
+TEST_F(AnalysisDialogs, InequalityGridShowsEveryHeaderWhole) {
+    TfmInequations dialog;
+    dialog.Charger(ReglagesInequations{});
+    auto* grid = dialog.findChild<platform::DataGrid*>("asgInequations");
+    ASSERT_NE(grid, nullptr);
+    const QHeaderView& header = *grid->View().horizontalHeader();
+    for (int c = 0; c < header.count(); ++c) {
+        const QString caption = grid->View().model()->headerData(c, Qt::Horizontal).toString();
+        EXPECT_GE(header.sectionSize(c), header.fontMetrics().horizontalAdvance(caption))
+            << caption.toStdString();
+    }
+    // Nothing needs scrolling sideways to be read.
+    EXPECT_GE(dialog.width(), grid->WidthOfAllColumns());
 }
 
 } // namespace
