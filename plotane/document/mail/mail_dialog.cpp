@@ -17,6 +17,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <filesystem>
+#include <system_error>
+
 namespace plotane::document {
 
 namespace {
@@ -286,6 +289,9 @@ void TSmtpTestForm::ShowKeyringNote() {
 void TSmtpTestForm::SaveSettings() {
     platform::IniFile file = platform::ReadIniFile(settingsFile_).file;
     WriteMailSettings(file, FieldSettings(), site_);
+    // The settings live in the documents folder, which a fresh account may not have yet.
+    std::error_code ignored;
+    std::filesystem::create_directories(settingsFile_.parent_path(), ignored);
     if (!platform::WriteIniFile(settingsFile_, file).empty())
         Log(QStringLiteral("Les paramètres d'envoi n'ont pas pu être enregistrés dans « %1 ».")
                 .arg(QString::fromStdString(settingsFile_.string())));

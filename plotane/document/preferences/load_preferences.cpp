@@ -4,6 +4,8 @@
 #include "platform/files/read_file.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace plotane::document {
 
@@ -146,6 +148,9 @@ DialogPreferences ReadPreferencesIntoDialog(const std::filesystem::path& file) {
 std::string SavePreferences(const std::filesystem::path& file, const Preferences& preferences) {
     const WrittenPreferences written = WritePreferences(preferences);
     if (!written.bytes) return written.error;
+    // A fresh account may have no documents folder yet, and the preferences live there.
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
     const platform::FileWriteResult result = platform::WriteFileAtomically(file, *written.bytes);
     if (result.ok()) return {};
     return "Les préférences n'ont pas pu être enregistrées dans " + Quoted(file) + ".";

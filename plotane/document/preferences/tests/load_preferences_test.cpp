@@ -121,5 +121,13 @@ TEST_F(LoadPreferencesTest, SavingReplacesTheFileOnlyWhenItCanBeWrittenWhole) {
     EXPECT_EQ(ReadPreferencesIntoDialog(Path("absent.txt")).values, Preferences{});
 }
 
+TEST_F(LoadPreferencesTest, SavingMakesTheMissingDocumentsFolder) {
+    Preferences p;
+    p.LargeurMm = 150;
+    const std::filesystem::path file = Path("Documents") / "Preferences_pln.txt";
+    ASSERT_EQ(SavePreferences(file, p), "");
+    EXPECT_EQ(ReadPreferencesIntoDialog(file).values, p);
+}
+
 } // namespace
 } // namespace plotane::document
