@@ -18,6 +18,22 @@ bool YAxisShown(const Repere& r) {
     return r.AxesVisibles || r.AxeOyVisible;
 }
 
+// Within [low, high], with a little room for the rounding of a window
+// computed from an axis lying exactly on the area's edge.
+bool Within(double v, double low, double high) {
+    const double slack = (high - low) * 1e-9;
+    return v >= low - slack && v <= high + slack;
+}
+
+// An axis whose line lies outside the window is not drawn at all: its ticks,
+// labels and name would land on the desk or on what is printed below the area.
+bool XAxisDrawn(const Repere& r, const WorldWindow& w) {
+    return XAxisShown(r) && Within(r.OrigineAxeY, w.Ymin, w.Ymax);
+}
+bool YAxisDrawn(const Repere& r, const WorldWindow& w) {
+    return YAxisShown(r) && Within(r.OrigineAxeX, w.Xmin, w.Xmax);
+}
+
 platform::Font Sized(platform::Font font, const DrawingContext& context) {
     font.size = context.TaillesPolices.Taille(font.size);
     font.rotationTenths = 0;
@@ -103,14 +119,14 @@ public:
         canvas_.SetPen({.colour = r_.CouleurRepere,
                         .width = map_.MmToPixelsX(state_.optionsTrace.EpaisseurAxes / 4.0)});
         canvas_.SetBrush({.style = platform::BrushStyle::Clear});
-        if (XAxisShown(r_)) PaintXAxis();
-        if (YAxisShown(r_)) PaintYAxis();
+        if (XAxisDrawn(r_, w_)) PaintXAxis();
+        if (YAxisDrawn(r_, w_)) PaintYAxis();
         PaintAxisNames();
     }
 
     void PaintFullGraduations() {
         canvas_.SetBrush({.style = platform::BrushStyle::Clear});
-        if (XAxisShown(r_)) {
+        if (XAxisDrawn(r_, w_)) {
             canvas_.SetFont(AxisNameFont(state_));
             const int nameWidth = canvas_.TextWidth(r_.NomAxeOx);
             const int rightLimit = map_.WorldToPixelX(w_.Xmax) - nameWidth - 2;
@@ -123,7 +139,7 @@ public:
                 DrawGraduationLabel(state_, Axe::X, v);
             }
         }
-        if (YAxisShown(r_) && !options_.masquerGraduationsY) {
+        if (YAxisDrawn(r_, w_) && !options_.masquerGraduationsY) {
             canvas_.SetFont(AxisNameFont(state_));
             const int topLimit = map_.WorldToPixelY(w_.Ymax) + canvas_.TextHeight(r_.NomAxeOy) + 2;
             for (double v : ys_.Between({w_.Ymin, w_.Ymax}, 2, kAnyK)) {
@@ -171,14 +187,15 @@ private:
             const int x = map_.WorldToPixelX(v);
             canvas_.Line({x, y - half}, {x, y + half});
         };
-        if (r_.AxeOxVisible) tick(xs_.Origin());
+        const auto insideX = [&](double v) { return Within(v, w_.Xmin, w_.Xmax); };
+        if (r_.AxeOxVisible && insideX(xs_.Origin())) tick(xs_.Origin());
         const double rightEnd = xs_.Logarithmic() ? w_.Xmax : w_.Xmax - xs_.Unit() / 4;
         for (double v : xs_.Between({w_.Xmin, rightEnd}, 1, kAnyK)) tick(v);
         for (double v : xs_.Between({w_.Xmin, w_.Xmax}, -kAnyK, -1)) tick(v);
 
         if (!r_.AucuneGraduation) {
-            DrawGraduationLabel(state_, Axe::X, xs_.Origin());
-            DrawGraduationLabel(state_, Axe::X, xs_.Next(xs_.Origin()));
+            for (const double v : {xs_.Origin(), xs_.Next(xs_.Origin())})
+                if (insideX(v)) DrawGraduationLabel(state_, Axe::X, v);
         }
     }
 
@@ -197,30 +214,33 @@ private:
             const int y = map_.WorldToPixelY(v);
             canvas_.Line({x - half, y}, {x + half, y});
         };
-        if (r_.AxeOyVisible) tick(ys_.Origin());
+        const auto insideY = [&](double v) { return Within(v, w_.Ymin, w_.Ymax); };
+        if (r_.AxeOyVisible && insideY(ys_.Origin())) tick(ys_.Origin());
         const double topEnd = ys_.Logarithmic() ? w_.Ymax : w_.Ymax - ys_.Unit() / 4;
         for (double v : ys_.Between({w_.Ymin, topEnd}, 1, kAnyK)) tick(v);
         for (double v : ys_.Between({w_.Ymin, w_.Ymax}, -kAnyK, -1)) tick(v);
 
         if (r_.AucuneGraduation || options_.masquerGraduationsY) return;
         // A common origin label is written once, by the x axis, when that axis is drawn.
-        const bool originWrittenByX = XAxisShown(r_) && r_.OrigineAxeY == r_.OrigineAxeX;
-        if (!originWrittenByX) DrawGraduationLabel(state_, Axe::Y, ys_.Origin());
-        DrawGraduationLabel(state_, Axe::Y, ys_.Next(ys_.Origin()));
+        const bool originWrittenByX = XAxisDrawn(r_, w_) && r_.OrigineAxeY == r_.OrigineAxeX;
+        if (!originWrittenByX && insideY(ys_.Origin()))
+            DrawGraduationLabel(state_, Axe::Y, ys_.Origin());
+        if (insideY(ys_.Next(ys_.Origin())))
+            DrawGraduationLabel(state_, Axe::Y, ys_.Next(ys_.Origin()));
     }
 
     void PaintAxisNames() {
         const platform::Font font = AxisNameFont(state_);
         canvas_.SetFont(font);
         canvas_.SetBrush({.style = platform::BrushStyle::Clear});
-        if (XAxisShown(r_)) {
+        if (XAxisDrawn(r_, w_)) {
             const int width = canvas_.TextWidth(r_.NomAxeOx);
             canvas_.TextOut(
                 {map_.WorldToPixelX(w_.Xmax) - width,
                  map_.WorldToPixelY(r_.OrigineAxeY) + map_.MmToPixelsY(r_.DemiTraitMmY)},
                 r_.NomAxeOx);
         }
-        if (YAxisShown(r_)) {
+        if (YAxisDrawn(r_, w_)) {
             const int width = canvas_.TextWidth(r_.NomAxeOy);
             canvas_.TextOut(
                 {map_.WorldToPixelX(r_.OrigineAxeX) - map_.MmToPixelsX(r_.DemiTraitMmX) - width,

@@ -333,6 +333,75 @@ TEST_F(FrameDrawing, AxisOutsideTheAreaDrawsNoGridOutsideIt) {
     }
 }
 
+// An axis whose line falls outside the area is left out with its ticks, labels
+// and name; the other axis is drawn as usual; nothing lands outside the area.
+TEST_F(FrameDrawing, AxisOutsideTheAreaIsNotDrawn) {
+    struct Case {
+        const char* where;
+        int xAxisFromTopMm;
+        int yAxisFromLeftMm;
+        bool xAxisDrawn;
+        bool yAxisDrawn;
+        bool allInside = true; // an axis on the edge has ticks and arrow across it
+    };
+    const Case cases[] = {
+        {"both inside", 65, 90, true, true},
+        {"x axis above", -20, 90, false, true},
+        {"x axis below", 150, 90, false, true},
+        {"y axis left", 65, -20, true, false},
+        {"y axis right", 65, 200, true, false},
+        {"both outside", 300, -50, false, false},
+        {"x axis on the top edge", 0, 90, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        state_ = DocumentState{};
+        state_.repere.DistanceAxeOxMm = c.xAxisFromTopMm;
+        state_.repere.DistanceAxeOyMm = c.yAxisFromLeftMm;
+        state_.repere.GraduationsCompletes = true;
+        state_.repere.AxeOxVisible = true;
+        state_.repere.AxeOyVisible = true;
+        Target(CibleDessin::Image);
+        DrawFullGraduations(state_);
+        DrawAxes(state_);
+
+        const auto set = TextSet();
+        EXPECT_EQ(set.count("x") == 1, c.xAxisDrawn);
+        EXPECT_EQ(set.count("y") == 1, c.yAxisDrawn);
+        const auto lines = canvas_.CallsOf(CallKind::Line);
+        const auto spans = [&](bool horizontal) {
+            return std::any_of(lines.begin(), lines.end(), [&](const auto& line) {
+                const platform::Point a = line.points[0];
+                const platform::Point b = line.points[1];
+                return horizontal ? a.y == b.y && std::abs(b.x - a.x) > 100
+                                  : a.x == b.x && std::abs(b.y - a.y) > 100;
+            });
+        };
+        EXPECT_EQ(spans(true), c.xAxisDrawn);
+        EXPECT_EQ(spans(false), c.yAxisDrawn);
+
+        if (!c.allInside) continue;
+        const auto map = state_.Mapping();
+        const platform::Rect area{
+            map.WorldToPixelX(state_.fenetre.Xmin), map.WorldToPixelY(state_.fenetre.Ymax),
+            map.WorldToPixelX(state_.fenetre.Xmax), map.WorldToPixelY(state_.fenetre.Ymin)};
+        const auto inside = [&](platform::Point p) {
+            return p.x >= area.left && p.x <= area.right && p.y >= area.top && p.y <= area.bottom;
+        };
+        const std::vector<platform::RecordedCall> calls = canvas_.Calls();
+        for (const auto& call : calls) {
+            std::vector<platform::Point> corners = call.points;
+            if (call.kind == CallKind::TextOut) {
+                canvas_.SetFont(call.font);
+                corners.push_back({call.points[0].x + canvas_.TextWidth(call.text),
+                                   call.points[0].y + canvas_.TextHeight(call.text)});
+            }
+            for (const auto& p : corners)
+                EXPECT_TRUE(inside(p)) << "'" << call.text << "' at " << p.x << ", " << p.y;
+        }
+    }
+}
+
 TEST_F(FrameDrawing, NothingWithoutACanvasOrWithoutAGrid) {
     Target(CibleDessin::Ecran);
     state_.repere.StyleGrille = GrilleAucune;
