@@ -1,6 +1,7 @@
 #include "plotane/curves/point_curve_plot.h"
 
 #include "plotane/curves/point_mark.h"
+#include "plotane/curves/segment_clipping.h"
 #include "plotane/curves/styled_drawing.h"
 #include "plotane/curves/tangent_lines.h"
 #include "plotane/document/file_numbers.h"
@@ -128,7 +129,8 @@ void DrawArc(const CurvePainter& painter, const HermiteArc& arc, const FormatPen
     for (int j = 1; j <= n; ++j) {
         const double x = j == n ? right : left + (right - left) * j / n;
         const PointMonde next{x, arc.At(x)};
-        if (std::isfinite(previous.y) && std::isfinite(next.y)) drawer.DrawPiece(previous, next);
+        if (const auto inside = ClipSegmentToWindow(w, previous, next))
+            drawer.DrawPiece(inside->first, inside->second);
         previous = next;
     }
 }
@@ -146,6 +148,7 @@ void DrawTangent(const CurvePainter& painter, const PointPente& point, const For
 
 void DrawPointOfSlopeCurve(const CurvePainter& painter, const PointPente& point,
                            const FormatPentes& format) {
+    if (!InClosedWindow(painter.Window(), {point.x, point.y})) return;
     DrawTangent(painter, point, format);
     DrawPointMark(painter, format.couleurPoints, format.stylePoints, format.taillePoints,
                   format.lignesCote, {point.x, point.y});
@@ -160,6 +163,67 @@ platform::Point Control(platform::Point away, platform::Point p, platform::Point
         return static_cast<int>((c + push + (n + c) / 2) / 2);
     };
     return {coordinate(away.x, p.x, toward.x), coordinate(away.y, p.y, toward.y)};
+}
+
+constexpr int kPasParArcBezier = 64;
+
+platform::Point Rounded(double x, double y) {
+    return {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
+}
+
+// The poly-Bezier as it is when it lies wholly in the drawing area; otherwise
+// flattened and cut to the area, so that nothing of it reaches the page around.
+void DrawBezierInArea(const CurvePainter& painter, const std::vector<platform::Point>& bezier) {
+    const frame::WorldWindow& w = painter.Window();
+    const ClipBox area{static_cast<double>(painter.Map().WorldToPixelX(w.Xmin)),
+                       static_cast<double>(painter.Map().WorldToPixelX(w.Xmax)),
+                       static_cast<double>(painter.Map().WorldToPixelY(w.Ymax)),
+                       static_cast<double>(painter.Map().WorldToPixelY(w.Ymin))};
+    const auto inArea = [&area](platform::Point p) {
+        return p.x >= area.left && p.x <= area.right && p.y >= area.low && p.y <= area.high;
+    };
+    platform::Canvas& canvas = painter.Canvas();
+    if (std::all_of(bezier.begin(), bezier.end(), inArea)) {
+        canvas.PolyBezier(bezier);
+        return;
+    }
+    std::vector<platform::Point> polyline;
+    const auto flush = [&] {
+        if (polyline.size() > 1) canvas.Polyline(polyline);
+        polyline.clear();
+    };
+    for (std::size_t k = 0; k + 3 < bezier.size(); k += 3) {
+        const auto at = [&](double t) {
+            const double u = 1 - t;
+            const double a = u * u * u;
+            const double b = 3 * u * u * t;
+            const double c = 3 * u * t * t;
+            const double d = t * t * t;
+            const auto& p = bezier;
+            return std::pair{a * p[k].x + b * p[k + 1].x + c * p[k + 2].x + d * p[k + 3].x,
+                             a * p[k].y + b * p[k + 1].y + c * p[k + 2].y + d * p[k + 3].y};
+        };
+        auto previous = at(0);
+        for (int j = 1; j <= kPasParArcBezier; ++j) {
+            const auto next = at(static_cast<double>(j) / kPasParArcBezier);
+            const auto part =
+                ClipSegment(area, previous.first, previous.second, next.first, next.second);
+            if (part) {
+                const auto point = [&](double t) {
+                    return Rounded(previous.first + t * (next.first - previous.first),
+                                   previous.second + t * (next.second - previous.second));
+                };
+                if (part->t0 > 0) flush();
+                if (polyline.empty()) polyline.push_back(point(part->t0));
+                polyline.push_back(point(part->t1));
+                if (part->t1 < 1) flush();
+            } else {
+                flush();
+            }
+            previous = next;
+        }
+    }
+    flush();
 }
 
 } // namespace
@@ -242,6 +306,8 @@ void DrawPointCurve(const CurvePainter& painter, const CourbeLissee& courbe,
     const bool closed = n >= 3 && first.X == last.X && first.Y == last.Y;
 
     for (int i = 0; i < (closed ? n - 1 : n); ++i) {
+        const PointMonde& point = world[static_cast<std::size_t>(i)];
+        if (!InClosedWindow(painter.Window(), point)) continue;
         DrawPointMark(painter, couleurPoints, stylePoints, taillePoints, lignesCote,
                       world[static_cast<std::size_t>(i)]);
     }
@@ -266,9 +332,8 @@ void DrawPointCurve(const CurvePainter& painter, const CourbeLissee& courbe,
         }
         bezier.push_back(lastSegment && closed ? P(1) : P(i + 1));
     }
-    platform::Canvas& canvas = painter.Canvas();
-    canvas.SetPen(painter.PenOf(couleur, epaisseur));
-    canvas.PolyBezier(bezier);
+    painter.Canvas().SetPen(painter.PenOf(couleur, epaisseur));
+    DrawBezierInArea(painter, bezier);
 }
 
 void DrawPointCurves(const CurvePainter& painter, const CourbesPointParPoint& courbes,

@@ -1,5 +1,6 @@
 #include "plotane/curves/point_mark.h"
 
+#include "plotane/curves/segment_clipping.h"
 #include "plotane/curves/styled_drawing.h"
 
 #include <algorithm>
@@ -93,10 +94,12 @@ void DrawMark(const CurvePainter& painter, platform::Colour colour, int style,
 
 void DrawLinesToAxes(const CurvePainter& painter, platform::Colour colour, PointMonde point) {
     const int width = painter.Options().EpaisseurLignesCote;
-    DrawStyledSegment(painter, width, colour, StyleTirets, point,
-                      {point.x, painter.Repere().OrigineAxeY});
-    DrawStyledSegment(painter, width, colour, StyleTirets, point,
-                      {painter.Repere().OrigineAxeX, point.y});
+    // Only the part inside the window: an axis may lie outside it.
+    for (const PointMonde foot : {PointMonde{point.x, painter.Repere().OrigineAxeY},
+                                  PointMonde{painter.Repere().OrigineAxeX, point.y}}) {
+        if (const auto inside = ClipSegmentToWindow(painter.Window(), point, foot))
+            DrawStyledSegment(painter, width, colour, StyleTirets, inside->first, inside->second);
+    }
 }
 
 void DrawPointMark(const CurvePainter& painter, platform::Colour colour, int style, int size,

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -254,6 +255,50 @@ TEST_F(PointCurvePlot, SmoothedPointThatIsNotANumberIsReported) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("point 2"), std::string::npos);
     EXPECT_TRUE(drawing.canvas.Calls().empty());
+}
+
+// Points, arcs, tangent arrows and lines to an axis that lie beyond the window
+// leave nothing outside the drawing area; what is inside is still drawn.
+TEST_F(PointCurvePlot, NothingIsDrawnOutsideTheDrawingArea) {
+    drawing.state.repere.OrigineAxeY = -20; // the x axis below the area, same window
+    drawing.state.repere.DistanceAxeOxMm = 265;
+    drawing.Refresh();
+    // Thickness index 0, tangents "Double flèche" (10); lines to the axes.
+    CourbeAvecPentes slopes =
+        SlopeCurve({{"-12", "0", "0"}, {"-3", "1", "1"}, {"3", "2", "2"}, {"12", "20", "0"}}, "10");
+    slopes.LignesCote = "1";
+    Draw(slopes);
+    CourbeLissee smooth = SmoothCurve({{"-12", "-3"}, {"0", "-5"}, {"12", "-2"}, {"20", "-8"}});
+    smooth.LignesCote = "1";
+    Draw(smooth);
+    EXPECT_TRUE(messages.empty());
+
+    const auto map = drawing.Map();
+    const auto& w = drawing.state.fenetre;
+    const platform::Rect area{map.WorldToPixelX(w.Xmin), map.WorldToPixelY(w.Ymax),
+                              map.WorldToPixelX(w.Xmax), map.WorldToPixelY(w.Ymin)};
+    const auto inside = [&](Point p) {
+        return p.x >= area.left && p.x <= area.right && p.y >= area.top && p.y <= area.bottom;
+    };
+    for (const auto& call : drawing.canvas.Calls()) {
+        for (const Point& p : call.points) EXPECT_TRUE(inside(p)) << p.x << ", " << p.y;
+        if (call.kind == CallKind::Ellipse || call.kind == CallKind::Rectangle) {
+            EXPECT_TRUE(inside({call.rect.left, call.rect.top}));
+            EXPECT_TRUE(inside({call.rect.right, call.rect.bottom}));
+        }
+    }
+    // The two slope points inside keep their marks (discs); the
+    // squares mark the one smoothed point inside.
+    EXPECT_EQ(drawing.canvas.Count(CallKind::Ellipse), 2u);
+    EXPECT_EQ(drawing.canvas.Count(CallKind::Rectangle), 1u);
+    // The arcs and the smoothed curve still cross the area, cut at its edges.
+    const auto strokes = drawing.canvas.CallsOf(CallKind::Polyline);
+    EXPECT_FALSE(strokes.empty());
+    const bool reachesLeft = std::any_of(strokes.begin(), strokes.end(), [&](const auto& s) {
+        return std::any_of(s.points.begin(), s.points.end(),
+                           [&](Point p) { return p.x == area.left; });
+    });
+    EXPECT_TRUE(reachesLeft);
 }
 
 } // namespace
