@@ -5,12 +5,10 @@
 
 namespace plotane::curves {
 
-std::optional<SegmentPart> ClipSegment(const ClipBox& box, double x0, double y0, double x1,
-                                       double y1) {
-    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
-        return std::nullopt;
-    double t0 = 0;
-    double t1 = 1;
+std::optional<SegmentPart> ClipParameters(const ClipBox& box, double x0, double y0, double dx,
+                                          double dy, double tLow, double tHigh) {
+    double t0 = tLow;
+    double t1 = tHigh;
     // Keeps the parameters where start + t * delta lies within [min, max].
     const auto limit = [&](double start, double delta, double min, double max) {
         if (delta == 0) return start >= min && start <= max;
@@ -21,9 +19,16 @@ std::optional<SegmentPart> ClipSegment(const ClipBox& box, double x0, double y0,
         if (b < t1) t1 = b;
         return t0 <= t1;
     };
-    if (!limit(x0, x1 - x0, box.left, box.right) || !limit(y0, y1 - y0, box.low, box.high))
+    if (!limit(x0, dx, box.left, box.right) || !limit(y0, dy, box.low, box.high))
         return std::nullopt;
     return SegmentPart{t0, t1};
+}
+
+std::optional<SegmentPart> ClipSegment(const ClipBox& box, double x0, double y0, double x1,
+                                       double y1) {
+    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
+        return std::nullopt;
+    return ClipParameters(box, x0, y0, x1 - x0, y1 - y0, 0, 1);
 }
 
 bool InClosedWindow(const frame::WorldWindow& window, PointMonde point) {

@@ -26,6 +26,12 @@ struct SegmentPart {
 [[nodiscard]] std::optional<SegmentPart> ClipSegment(const ClipBox& box, double x0, double y0,
                                                      double x1, double y1);
 
+// The parameters t in [tLow, tHigh] (infinite bounds for a whole line) where
+// (x0 + t dx, y0 + t dy) lies in the box, as t0 <= t1; nothing when none does.
+[[nodiscard]] std::optional<SegmentPart> ClipParameters(const ClipBox& box, double x0, double y0,
+                                                        double dx, double dy, double tLow,
+                                                        double tHigh);
+
 // True when the point lies in the window, its edges included: a point typed on
 // an edge (a curve starting in the corner of the area) keeps its mark.
 [[nodiscard]] bool InClosedWindow(const frame::WorldWindow& window, PointMonde point);

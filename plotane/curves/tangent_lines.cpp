@@ -1,6 +1,7 @@
 #include "plotane/curves/tangent_lines.h"
 
 #include "plotane/curves/curve_records.h"
+#include "plotane/curves/segment_clipping.h"
 #include "plotane/curves/styled_drawing.h"
 #include "plotane/frame/number_text.h"
 
@@ -48,19 +49,11 @@ ClipLineToWindow(const CurvePainter& painter, PointMonde point, Direction direct
     const double dx = unit->first * painter.WorldPerMmX();
     const double dy = unit->second * painter.WorldPerMmY();
     const frame::WorldWindow& w = painter.Window();
-    double low = -INFINITY;
-    double high = INFINITY;
-    const auto limit = [&](double delta, double start, double min, double max) {
-        if (delta == 0) return start >= min && start <= max;
-        double a = (min - start) / delta;
-        double b = (max - start) / delta;
-        if (a > b) std::swap(a, b);
-        low = std::max(low, a);
-        high = std::min(high, b);
-        return true;
-    };
-    if (!limit(dx, point.x, w.Xmin, w.Xmax) || !limit(dy, point.y, w.Ymin, w.Ymax))
-        return std::nullopt;
+    const auto part = ClipParameters({w.Xmin, w.Xmax, w.Ymin, w.Ymax}, point.x, point.y, dx, dy,
+                                     -INFINITY, INFINITY);
+    if (!part) return std::nullopt;
+    const double low = part->t0;
+    const double high = part->t1;
     if (!(low < high) || !std::isfinite(low) || !std::isfinite(high)) return std::nullopt;
     PointMonde first{point.x + low * dx, point.y + low * dy};
     PointMonde second{point.x + high * dx, point.y + high * dy};
